@@ -1,0 +1,36 @@
+// The runtime's text, dialog and shell commands. Texts are GBK.
+#pragma once
+
+#include <string>
+
+namespace rt {
+
+std::string BlankText(int count);
+int TextLength(const std::string& text);
+// 1-based byte position of the last s in t, -1 when none. A byte >= 0x80
+// opens a double-byte character whose trail byte never starts a match.
+int FindTextReverse(const std::string& t, const std::string& s);
+std::string TextRight(const std::string& t, int count);
+
+// The system folder browser; the chosen folder's path, or "" on cancel or
+// for an item with no file-system path.
+std::string BrowseForFolder(const std::string& title);
+
+// MessageBoxA with no owner, task-modal unless system-modal is asked for.
+int ShowMessageBox(const std::string& text, unsigned flags, const std::string& title = "信息：");
+
+// ShellExecuteA with the default verb, no parameters, an empty working
+// folder, shown normally.
+bool OpenWithShell(const std::string& path);
+
+}  // namespace rt
+
+namespace rt {
+
+// Dispatches the window's events for ms milliseconds without sleeping.
+void DelayWhileProcessingEvents(int ms);
+
+// The system's text for an error code, without its line break.
+std::string SystemErrorText(unsigned long code);
+
+}  // namespace rt

@@ -1,0 +1,79 @@
+// The shape of the stored window definition: the window record, its units
+// with their initial values, and the event bindings. The wizard supplies
+// the one definition; the runtime builds the window from it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/kinds.h"
+#include "runtime/value.h"
+#include "wizard/units.h"
+
+namespace rt {
+
+struct FontSpec {
+  const wchar_t* face;
+  int size;  // pixels
+  bool bold;
+  int textAlpha;
+};
+
+struct PropertyInit {
+  int index;
+  Value value;
+};
+
+struct UnitDef {
+  Unit id;
+  const char* name;
+  Kind kind;
+  Unit parent;
+  int left, top, width, height;
+  FontSpec font;
+  std::vector<PropertyInit> properties;
+};
+
+// A handler takes no arguments, or the two integers a caption's mouse
+// events carry.
+struct Handler {
+  Handler(void (*plain)()) : plain(plain) {}
+  Handler(void (*withArgs)(int32_t, int32_t)) : withArgs(withArgs) {}
+  void (*plain)() = nullptr;
+  void (*withArgs)(int32_t, int32_t) = nullptr;
+};
+
+struct Binding {
+  Unit unit;
+  int event;
+  Handler handler;
+};
+
+struct WindowRecord {
+  const char* title;
+  int width, height;
+  int storedLeft, storedTop;  // unused: the window is centred
+  bool movable;
+  bool escCloses;
+  bool inTaskbar;
+  bool topmost;
+};
+
+struct WindowDef {
+  WindowRecord record;
+  std::vector<UnitDef> units;  // in build order, the window's own unit first
+  std::vector<Binding> bindings;
+};
+
+// Event numbers the kit and runtime raise.
+namespace event {
+constexpr int kCreated = 0, kMayClose = 1;        // the window
+constexpr int kClicked = 0;                      // buttons
+constexpr int kMouseEntered = 2, kMouseLeft = 3;  // captions
+constexpr int kTick = 0;                         // timers
+}  // namespace event
+
+// Supplied by the program.
+const WindowDef& StoredWindowDefinition();
+
+}  // namespace rt

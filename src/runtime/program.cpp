@@ -1,0 +1,95 @@
+#include "runtime/program.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+#include <ole2.h>
+
+#include <atomic>
+
+#include "runtime/events.h"
+#include "runtime/window.h"
+
+namespace rt {
+namespace {
+
+std::atomic<bool> gEnding{false};
+void (*gEndRoutine)() = nullptr;
+ULONG_PTR gGdiplusToken = 0;
+
+void SetCurrentDirectoryToProgramFolder() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return;
+  for (DWORD i = n; i > 0; --i) {
+    if (path[i - 1] == '\\') {
+      path[i - 1] = '\0';
+      break;
+    }
+  }
+  SetCurrentDirectoryA(path);
+}
+
+// The clean-up both normal ends share; the end routine only on a normal end.
+[[noreturn]] void EndProcess(int code, bool callEndRoutine) {
+  if (callEndRoutine && gEndRoutine) gEndRoutine();
+  DestroyRuntimeWindow();
+  OleUninitialize();
+  ExitProcess(static_cast<UINT>(code));
+}
+
+}  // namespace
+
+void InitRuntime() {
+  if (FAILED(OleInitialize(nullptr))) FailService("COM");
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) FailService("GDI+");
+  SetCurrentDirectoryToProgramFolder();
+  if (!CreateRuntimeWindow()) FailService("runtime window");
+}
+
+void RegisterEndRoutine(void (*routine)()) { gEndRoutine = routine; }
+
+void LoadStartWindow(Window) {
+  RaiseSuppression();
+  if (!BuildWizardWindow(StoredWindowDefinition())) FailService("start window");
+  LowerSuppression();
+  RaiseEvent(Unit::Window, event::kCreated);
+  if (IsWindow(WizardHwnd())) {
+    RaiseEvent(Unit::Window, 3);
+    if (IsWindow(WizardHwnd())) RaiseEvent(Unit::Window, 4);
+  }
+  if (IsWindow(WizardHwnd())) ApplyWindowVisible(true);
+}
+
+void RunMessageLoop() {
+  if (!IsWindow(WizardHwnd())) return;
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+bool ProgramEnding() { return gEnding.load(std::memory_order_acquire); }
+
+void ExitProgram(int code) {
+  if (!OnWindowThread()) {
+    PostMessageW(RuntimeHwnd(), WM_APP_EXIT, static_cast<WPARAM>(code), 0);
+    for (;;) Sleep(INFINITE);
+  }
+  // From here on no event reaches a handler and worker writes are dropped.
+  gEnding = true;
+  RaiseSuppression();
+  EndProcess(code, true);
+}
+
+void FailService(const char* what) {
+  gEnding = true;
+  RaiseSuppression();
+  char text[160];
+  wsprintfA(text, "Quillmere: %s failed (error %lu).", what, GetLastError());
+  MessageBoxA(nullptr, text, "Quillmere", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  EndProcess(-1, false);
+}
+
+}  // namespace rt

@@ -1,0 +1,10 @@
+// The platform's start-up code, linked into the exe itself (from a library
+// the C runtime's reference to WinMain would come too late).
+#include <windows.h>
+
+#include "runtime/program.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  int code = ProgramStart();
+  rt::ExitProgram(code);
+}

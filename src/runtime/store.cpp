@@ -1,0 +1,43 @@
+#include "runtime/store.h"
+
+namespace rt {
+namespace {
+
+std::mutex gLock;
+UnitRecord gRecords[kUnitCount];
+std::atomic<bool> gRepaintMarked{false};
+
+}  // namespace
+
+std::mutex& StoreLock() { return gLock; }
+
+UnitRecord& Record(Unit unit) { return gRecords[static_cast<int>(unit)]; }
+
+void ResetStore(const WindowDef& def) {
+  std::lock_guard<std::mutex> hold(gLock);
+  for (const UnitDef& u : def.units) {
+    UnitRecord& r = Record(u.id);
+    r = UnitRecord{};
+    r.def = &u;
+    r.kind = u.kind;
+    r.parent = u.parent;
+    r.left = u.left;
+    r.top = u.top;
+    r.width = u.width;
+    r.height = u.height;
+    r.pointer = std::string(4, '\0');
+    for (const PropertyInit& p : u.properties) {
+      if (p.index >= prop::kFirstKindProperty) r.props[p.index] = p.value;
+      else if (p.index == prop::kVisible) r.visible = p.value.Int();
+      else if (p.index == prop::kDisabled) r.disabled = p.value.Int();
+      else if (p.index == prop::kMousePointer) r.pointer = p.value.Bytes();
+    }
+  }
+  gRepaintMarked = true;
+}
+
+void MarkForRepaint() { gRepaintMarked.store(true, std::memory_order_release); }
+
+bool TakeRepaintMark() { return gRepaintMarked.exchange(false, std::memory_order_acq_rel); }
+
+}  // namespace rt

@@ -1,0 +1,41 @@
+// Pumping, sleeping and detached threads.
+#include <windows.h>
+
+#include "runtime/services.h"
+#include "runtime/window.h"
+
+namespace rt {
+namespace {
+
+DWORD WINAPI RunEntry(void* entry) {
+  reinterpret_cast<ThreadEntry>(entry)();
+  return 0;
+}
+
+}  // namespace
+
+void ProcessPendingEvents() {
+  // A worker owns no window and has nothing to dispatch.
+  if (!OnWindowThread()) return;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // The quit message stays for the message loop.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void SleepMs(int ms) { Sleep(ms > 0 ? static_cast<DWORD>(ms) : 0); }
+
+bool StartThread(ThreadEntry entry) {
+  HANDLE thread = CreateThread(nullptr, 0, RunEntry, reinterpret_cast<void*>(entry), 0, nullptr);
+  if (!thread) return false;
+  CloseHandle(thread);
+  return true;
+}
+
+}  // namespace rt

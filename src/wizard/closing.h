@@ -1,0 +1,6 @@
+// The closing fade both ways out share.
+#pragma once
+
+// Back to layered mode, then the window and the finish button fade
+// together by one every 2 ms until the window is transparent.
+void ClosingFade();

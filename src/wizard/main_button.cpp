@@ -1,0 +1,64 @@
+// The main button: from the first page to the second, then the install
+// request.
+#include <windows.h>
+
+#include "kit/kinds.h"
+#include "runtime/commands.h"
+#include "runtime/services.h"
+#include "wizard/animations.h"
+#include "wizard/dots.h"
+#include "wizard/handlers.h"
+#include "wizard/step_loop.h"
+#include "wizard/usable_folder.h"
+
+using rt::ReadUnitProperty;
+using rt::Window;
+using rt::WriteUnitProperty;
+
+namespace {
+
+constexpr char kNext[] = "下一步";
+constexpr char kInstall[] = "安装";
+constexpr char kReminder[] = "请仔细阅读《Quillmere用户守则》，并同意！";
+constexpr StepLoop kCaptionClimb{Unit::标签EX1, prop::kTop, -1, Passed::Below, 52, 5};
+
+// Set while the caption climbs: a press then would start a second set of
+// slide-ins inside the first.
+bool gClimbing = false;
+
+void BeginInstallProgress() {
+  gDotCounter = 1;
+  WriteUnitProperty(Window::Wizard, Unit::时钟2, Timer::kPeriod, 400);
+  rt::StartThread(FadeInInstallingCaptionThread);
+  rt::StartThread(SwapWelcomeForSloganThread);
+}
+
+}  // namespace
+
+void OnMainButtonClick() {
+  if (gClimbing) return;
+  const std::string caption = ReadUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kCaption).Text();
+  if (caption == kNext) {
+    gClimbing = true;
+    RunStepLoop(kCaptionClimb);
+    gClimbing = false;
+    rt::ProcessPendingEvents();
+    StartSlideIns();
+    WriteUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kCaption, kInstall);
+    return;
+  }
+  if (caption != kInstall) return;
+  if (ReadUnitProperty(Window::Wizard, Unit::选择框EX1, ChoiceboxEx::kTicked).Int() == 0) {
+    rt::ShowMessageBox(kReminder, 0);
+    return;
+  }
+  const std::string folder = ReadUnitProperty(Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
+  if (!IsUsableInstallFolder(folder)) {
+    rt::ShowMessageBox(UnusableFolderMessage(folder), 0);
+    return;
+  }
+  StartSlideOuts();
+  WriteUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kVisible, 0);
+  rt::SleepMs(500);
+  BeginInstallProgress();
+}
