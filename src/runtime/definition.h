@@ -37,6 +37,7 @@ struct UnitDef {
 // A handler takes no arguments, or the two integers a caption's mouse
 // events carry.
 struct Handler {
+  Handler() = default;
   Handler(void (*plain)()) : plain(plain) {}
   Handler(void (*withArgs)(int32_t, int32_t)) : withArgs(withArgs) {}
   void (*plain)() = nullptr;

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "runtime/events.h"
+#include "runtime/testing.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -69,6 +70,17 @@ void RunMessageLoop() {
     DispatchMessageW(&msg);
   }
 }
+
+namespace testing {
+void RebuildWindow() {
+  static bool initialised = false;
+  if (!initialised) InitRuntime();
+  initialised = true;
+  RaiseSuppression();
+  if (!BuildWizardWindow(StoredWindowDefinition())) FailService("start window");
+  LowerSuppression();
+}
+}  // namespace testing
 
 bool ProgramEnding() { return gEnding.load(std::memory_order_acquire); }
 

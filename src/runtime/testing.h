@@ -1,8 +1,10 @@
-// Seams for tests: watching every property write.
+// Seams for tests: watching every property write, replacing bindings,
+// building the window without running its handlers.
 #pragma once
 
 #include <functional>
 
+#include "runtime/definition.h"
 #include "runtime/value.h"
 #include "wizard/units.h"
 
@@ -13,5 +15,14 @@ namespace rt::testing {
 // thread writes.
 using WriteObserver = std::function<void(Unit unit, int index, const Value& written)>;
 void SetWriteObserver(WriteObserver observer);
+
+// Runs handler instead of the bound one (a null handler: nothing runs, but
+// the event counts as bound).
+void OverrideBinding(Unit unit, int event, Handler handler);
+void ClearBindingOverrides();
+
+// Builds the wizard window afresh, every unit at its initial values, without
+// raising its created event. Runs InitRuntime on first use.
+void RebuildWindow();
 
 }  // namespace rt::testing

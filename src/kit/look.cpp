@@ -1,0 +1,48 @@
+#include "kit/look.h"
+
+#include <tuple>
+
+namespace kit {
+
+bool UnitLook::operator==(const UnitLook& o) const {
+  auto key = [](const UnitLook& l) {
+    return std::tie(l.enabled, l.hot, l.down, l.focused, l.caretOn, l.captionHot, l.captionDown, l.caret, l.anchor,
+                    l.scroll);
+  };
+  return key(*this) == key(o);
+}
+
+bool Enabled(const rt::UnitRecord& r) {
+  if (r.disabled) return false;
+  if (r.kind == Kind::ButtonEx) return r.props[ButtonEx::kDisabled].Int() == 0;
+  if (r.kind == Kind::ChoiceboxEx) return r.props[ChoiceboxEx::kDisabled].Int() == 0;
+  return true;
+}
+
+UnitLook LookOf(Unit id, const rt::UnitRecord& r, const InputState& in) {
+  UnitLook look;
+  look.enabled = Enabled(r);
+  if (!look.enabled) return look;
+  look.hot = in.hovered == id;
+  look.down = look.hot && in.pressed == id;
+  switch (r.kind) {
+    case Kind::WindowEx:
+      look.captionHot = in.captionHot;
+      // A caption button looks pressed only while the mouse is still on it.
+      if (in.captionPressed == in.captionHot) look.captionDown = in.captionPressed;
+      break;
+    case Kind::EditboxEx:
+      look.scroll = in.scroll;
+      if (in.focused == id && in.active) {
+        look.focused = true;
+        look.caretOn = in.caretOn;
+        look.caret = in.caret;
+        look.anchor = in.anchor;
+      }
+      break;
+    default: break;
+  }
+  return look;
+}
+
+}  // namespace kit
