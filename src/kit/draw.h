@@ -1,20 +1,33 @@
-// How each kind of unit draws itself into its own layer, knowing nothing of
-// the window.
+// How each kind of unit draws itself into its own layer at (0,0), from its
+// record and its look alone: no window, so a test or a benchmark can draw
+// off screen.
 #pragma once
 
 #include <windows.h>
 #include <gdiplus.h>
 
-#include "kit/input.h"
+#include "kit/look.h"
 #include "runtime/store.h"
 
 namespace kit {
 
-// Draws unit id, whose record is r, at (0,0) in a w x h layer.
-void DrawUnit(Unit id, const rt::UnitRecord& r, const InputState& input, Gdiplus::Graphics& g, int w, int h);
+// The graphics must have been through PrepareGraphics.
+void DrawUnit(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
 
-// Where the window skin's caption buttons sit, in window coordinates.
-RECT MinimizeButtonRect(int windowWidth);
-RECT CloseButtonRect(int windowWidth);
+// The window skin draws in two layers: its background with the border and
+// the title, which stays, and over it the caption buttons, which change
+// with the mouse (drawn in a layer at CaptionButtonsRect).
+void DrawWindowSkin(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+void DrawCaptionButtons(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+void DrawButton(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+void DrawLabel(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+void DrawChoicebox(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+void DrawEditbox(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+void DrawProgressbar(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+
+// The window skin's caption buttons, in window coordinates.
+RECT CaptionButtonRect(CaptionButton button, int windowWidth);
+RECT CaptionButtonsRect(int windowWidth);  // both
+CaptionButton CaptionButtonAt(POINT p, int windowWidth);
 
 }  // namespace kit

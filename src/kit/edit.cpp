@@ -2,82 +2,68 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
-#include "kit/frame.h"
+#include "kit/edit_layout.h"
 #include "kit/input.h"
+#include "kit/popup_menu.h"
 #include "kit/text.h"
 #include "runtime/services.h"
 
 namespace kit {
 namespace {
 
-constexpr float kPadding = 6;
-std::string gUndo;  // the content before the box's last own change
+enum Command { kUndo = 1, kCut, kCopy, kPaste, kSelectAll };
 
-std::wstring Content() {
-  return FromGbk(rt::ReadUnitProperty(rt::Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text());
+// What the box itself last saw in its content, and the content before its
+// own last change (undo swaps the two).
+struct Memory {
+  std::string known;
+  std::string undo;
+  bool canUndo = false;
+};
+Memory gMemory[kUnitCount];
+
+std::string ReadContent(Unit box) {
+  return rt::ReadUnitProperty(rt::Window::Wizard, box, EditboxEx::kContent).Text();
 }
 
-void Changed() {
-  InvalidateLayer(int(Unit::编辑框EX1));
-  rt::MarkForRepaint();
+// A content the program wrote replaces the text: caret to the start, and
+// nothing to undo.
+Memory& Sync(Unit box, InputState& in) {
+  Memory& m = gMemory[int(box)];
+  const std::string content = ReadContent(box);
+  if (content != m.known) {
+    m = Memory{content, {}, false};
+    in.caret = in.anchor = in.scroll = 0;
+  }
+  const int length = int(FromGbk(content).size());
+  in.caret = std::clamp(in.caret, 0, length);
+  in.anchor = std::clamp(in.anchor, 0, length);
+  return m;
 }
 
-// The box's own change of its content, undoable once.
-void Replace(const std::wstring& text) {
-  gUndo = rt::ReadUnitProperty(rt::Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
-  rt::WriteUnitProperty(rt::Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent, ToGbk(text));
+void SetContent(Unit box, Memory& m, const std::string& gbk) {
+  m.undo = m.known;
+  m.canUndo = true;
+  m.known = gbk;
+  rt::WriteUnitProperty(rt::Window::Wizard, box, EditboxEx::kContent, gbk);
 }
 
-const Gdiplus::StringFormat& Typographic() {
-  static Gdiplus::StringFormat* format = [] {
-    auto* f = Gdiplus::StringFormat::GenericTypographic()->Clone();
-    f->SetFormatFlags(f->GetFormatFlags() | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
-                      Gdiplus::StringFormatFlagsNoWrap);
-    f->SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    return f;
-  }();
-  return *format;
-}
-
-float PrefixWidth(Gdiplus::Graphics& g, const Gdiplus::Font& font, const std::wstring& text, int n) {
-  if (n <= 0) return 0;
-  Gdiplus::RectF box;
-  g.MeasureString(text.c_str(), n, &font, Gdiplus::PointF(0, 0), &Typographic(), &box);
-  return box.Width;
-}
-
-const rt::FontSpec& EditFont() {
-  std::lock_guard<std::mutex> hold(rt::StoreLock());
-  return rt::Record(Unit::编辑框EX1).def->font;
-}
-
-int IndexAt(POINT client) {
-  int left;
+// Scrolls the caret into view, in the content as it is now: a command may
+// have changed it since the scene was taken.
+void Reveal(Unit box, InputState& in) {
+  rt::UnitRecord r;
   {
     std::lock_guard<std::mutex> hold(rt::StoreLock());
-    const rt::UnitRecord& r = rt::Record(Unit::编辑框EX1);
-    left = r.left + rt::Record(r.parent).left;
+    r = rt::Record(box);
   }
-  const std::wstring text = Content();
-  Gdiplus::Bitmap scratch(1, 1, PixelFormat32bppPARGB);
-  Gdiplus::Graphics g(&scratch);
-  const Gdiplus::Font& font = FontFor(EditFont());
-  const float x = float(client.x - left) - kPadding;
-  int best = 0;
-  float bestDistance = 1e9f;
-  for (int i = 0; i <= int(text.size()); ++i) {
-    const float d = std::abs(PrefixWidth(g, font, text, i) - x);
-    if (d < bestDistance) bestDistance = d, best = i;
-  }
-  return best;
+  in.scroll = ScrollToShow(PrefixWidths(r.def->font, ShownText(r)), in.caret, in.scroll, r.width - 2 * kEditPadding);
 }
 
-void Copy(const std::wstring& text) {
-  InputState& in = Input();
-  const int a = std::min(in.caret, in.anchor), b = std::max(in.caret, in.anchor);
-  if (a == b || !OpenClipboard(nullptr)) return;
-  const std::string gbk = ToGbk(text.substr(a, b - a));
+void CopyToClipboard(HWND owner, const std::wstring& text) {
+  if (!OpenClipboard(owner)) return;
+  const std::string gbk = ToGbk(text);
   EmptyClipboard();
   if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, gbk.size() + 1)) {
     char* p = static_cast<char*>(GlobalLock(mem));
@@ -89,9 +75,10 @@ void Copy(const std::wstring& text) {
   CloseClipboard();
 }
 
-void Paste(std::wstring text) {
-  if (!OpenClipboard(nullptr)) return;
+// The clipboard's text up to its first line break: a box of one line.
+std::wstring ClipboardLine(HWND owner) {
   std::string clip;
+  if (!OpenClipboard(owner)) return {};
   if (HANDLE mem = GetClipboardData(CF_TEXT)) {
     if (const char* p = static_cast<const char*>(GlobalLock(mem))) {
       clip = p;
@@ -99,124 +86,123 @@ void Paste(std::wstring text) {
     }
   }
   CloseClipboard();
-  // One line: a path has no line breaks.
-  clip = clip.substr(0, clip.find_first_of("\r\n"));
-  InputState& in = Input();
-  const int a = std::min(in.caret, in.anchor), b = std::max(in.caret, in.anchor);
-  const std::wstring inserted = FromGbk(clip);
-  text.replace(a, b - a, inserted);
-  Replace(text);
-  in.caret = in.anchor = a + int(inserted.size());
+  return FromGbk(clip.substr(0, clip.find_first_of("\r\n")));
 }
 
-enum Command { kUndo = 1, kCut, kCopy, kPaste, kSelectAll };
-
-void Run(Command command) {
+void Run(HWND owner, const Scene& scene, Unit box, Command command) {
   InputState& in = Input();
-  std::wstring text = Content();
+  Memory& m = Sync(box, in);
+  const bool password = scene[box].props[EditboxEx::kPassword].Int() != 0;
+  std::wstring text = FromGbk(m.known);
   const int a = std::min(in.caret, in.anchor), b = std::max(in.caret, in.anchor);
   switch (command) {
     case kUndo: {
-      const std::string before = gUndo;
-      Replace(FromGbk(before));
+      if (!m.canUndo) break;
+      const std::string before = m.undo;
+      SetContent(box, m, before);
       in.caret = in.anchor = int(FromGbk(before).size());
       break;
     }
     case kCut:
-      if (a == b) break;
-      Copy(text);
+      if (a == b || password) break;
+      CopyToClipboard(owner, text.substr(a, b - a));
       text.erase(a, b - a);
-      Replace(text);
+      SetContent(box, m, ToGbk(text));
       in.caret = in.anchor = a;
       break;
-    case kCopy: Copy(text); break;
-    case kPaste: Paste(text); break;
+    case kCopy:
+      if (a != b && !password) CopyToClipboard(owner, text.substr(a, b - a));
+      break;
+    case kPaste: {
+      const std::wstring line = ClipboardLine(owner);
+      if (line.empty() && a == b) break;
+      text.replace(a, b - a, line);
+      SetContent(box, m, ToGbk(text));
+      in.caret = in.anchor = a + int(line.size());
+      break;
+    }
     case kSelectAll:
       in.anchor = 0;
       in.caret = int(text.size());
       break;
   }
-  Changed();
+  Reveal(box, in);
+}
+
+int IndexAtPoint(const Scene& scene, Unit box, POINT p) {
+  Placed placed;
+  if (!FindPlaced(scene, box, &placed)) return 0;
+  const rt::UnitRecord& r = scene[box];
+  return IndexAt(PrefixWidths(r.def->font, ShownText(r)), p.x - placed.rect.left - kEditPadding + Input().scroll);
 }
 
 }  // namespace
 
-void EditPress(POINT client, bool extend) {
+void EditPress(const Scene& scene, Unit box, POINT p, bool extend) {
   InputState& in = Input();
-  in.caret = IndexAt(client);
+  Sync(box, in);
+  in.caret = IndexAtPoint(scene, box, p);
   if (!extend) in.anchor = in.caret;
-  Changed();
+  Reveal(box, in);
 }
 
-void EditDragTo(POINT client) {
-  Input().caret = IndexAt(client);
-  Changed();
-}
-
-bool EditKey(WPARAM key) {
+void EditDragTo(const Scene& scene, Unit box, POINT p) {
   InputState& in = Input();
-  const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000, shift = GetKeyState(VK_SHIFT) & 0x8000;
-  const int length = int(Content().size());
-  in.caret = std::min(in.caret, length);
-  in.anchor = std::min(in.anchor, length);
+  Sync(box, in);
+  in.caret = IndexAtPoint(scene, box, p);
+  Reveal(box, in);
+}
+
+bool EditKey(HWND owner, const Scene& scene, Unit box, WPARAM key, bool ctrl, bool shift) {
+  InputState& in = Input();
+  const Memory& m = Sync(box, in);
+  const int length = int(FromGbk(m.known).size());
+  const int a = std::min(in.caret, in.anchor), b = std::max(in.caret, in.anchor);
+  if (ctrl) {
+    static constexpr struct { WPARAM key; Command command; } kShortcuts[] = {
+        {'Z', kUndo}, {'X', kCut}, {'C', kCopy}, {'V', kPaste}, {'A', kSelectAll}};
+    for (const auto& s : kShortcuts) {
+      if (s.key == key) Run(owner, scene, box, s.command);
+    }
+  }
   switch (key) {
-    case VK_LEFT: in.caret = std::max(0, in.caret - 1); break;
-    case VK_RIGHT: in.caret = std::min(length, in.caret + 1); break;
+    // Without Shift a selection collapses to the side the arrow points to.
+    case VK_LEFT: in.caret = (!shift && a != b) ? a : std::max(0, in.caret - 1); break;
+    case VK_RIGHT: in.caret = (!shift && a != b) ? b : std::min(length, in.caret + 1); break;
     case VK_HOME: in.caret = 0; break;
     case VK_END: in.caret = length; break;
-    case 'A': if (ctrl) Run(kSelectAll); return true;
-    case 'C': if (ctrl) Run(kCopy); return true;
-    case 'X': if (ctrl) Run(kCut); return true;
-    case 'V': if (ctrl) Run(kPaste); return true;
-    case 'Z': if (ctrl) Run(kUndo); return true;
-    case VK_ESCAPE: return false;  // still closes the window
-    default: return true;          // typed keys, Backspace, Delete, Enter: refused
+    default: return true;  // typed keys, Backspace, Delete, Enter: refused
   }
   if (!shift) in.anchor = in.caret;
-  Changed();
+  Reveal(box, in);
   return true;
 }
 
-void EditContextMenu(HWND hwnd, POINT client) {
-  HMENU menu = CreatePopupMenu();
-  const InputState& in = Input();
+void EditMenu(HWND owner, const Scene& scene, Unit box, POINT screen) {
+  InputState& in = Input();
+  const Memory& m = Sync(box, in);
   const bool selection = in.caret != in.anchor;
-  AppendMenuW(menu, MF_STRING, kUndo, L"撤销(&U)");
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING | (selection ? 0 : MF_GRAYED), kCut, L"剪切(&T)");
-  AppendMenuW(menu, MF_STRING | (selection ? 0 : MF_GRAYED), kCopy, L"复制(&C)");
-  AppendMenuW(menu, MF_STRING | (IsClipboardFormatAvailable(CF_TEXT) ? 0 : MF_GRAYED), kPaste, L"粘贴(&P)");
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, kSelectAll, L"全选(&A)");
-  POINT screen = client;
-  ClientToScreen(hwnd, &screen);
-  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd, nullptr);
-  DestroyMenu(menu);
-  if (chosen) Run(Command(chosen));
+  const bool password = scene[box].props[EditboxEx::kPassword].Int() != 0;
+  const std::vector<MenuItem> items = {
+      {L"撤销", L"Ctrl+Z", kUndo, m.canUndo},
+      {nullptr, nullptr, 0, false},
+      {L"剪切", L"Ctrl+X", kCut, selection && !password},
+      {L"复制", L"Ctrl+C", kCopy, selection && !password},
+      {L"粘贴", L"Ctrl+V", kPaste, IsClipboardFormatAvailable(CF_TEXT) != 0},
+      {nullptr, nullptr, 0, false},
+      {L"全选", L"Ctrl+A", kSelectAll, !m.known.empty()},
+  };
+  const int chosen = RunPopupMenu(owner, screen, items, scene[box].def->font);
+  if (chosen) Run(owner, scene, box, Command(chosen));
 }
 
-void DrawEdit(const rt::UnitRecord& r, bool focused, Gdiplus::Graphics& g, int w, int h) {
-  const std::wstring text = FromGbk(r.props[EditboxEx::kContent].Text());
-  const Gdiplus::Font& font = FontFor(r.def->font);
-  const InputState& in = Input();
-  const int caret = std::min<int>(in.caret, int(text.size()));
-  const int anchor = std::min<int>(in.anchor, int(text.size()));
-  const Gdiplus::RectF box(kPadding, 0, float(w) - 2 * kPadding, float(h));
-  g.SetClip(box);
-  if (focused && caret != anchor) {
-    const float x0 = PrefixWidth(g, font, text, std::min(caret, anchor));
-    const float x1 = PrefixWidth(g, font, text, std::max(caret, anchor));
-    Gdiplus::SolidBrush selection(FromArgb(r.props[EditboxEx::kSelectionColour].Int()));
-    g.FillRectangle(&selection, kPadding + x0, 3.f, x1 - x0, float(h) - 6);
-  }
-  Gdiplus::SolidBrush ink(FromColorref(r.props[EditboxEx::kTextColour].Int(), r.def->font.textAlpha));
-  g.DrawString(text.c_str(), INT(text.size()), &font, box, &Typographic(), &ink);
-  if (focused) {
-    const float x = kPadding + PrefixWidth(g, font, text, caret);
-    Gdiplus::Pen pen(FromArgb(r.props[EditboxEx::kCaretColour].Int()), 1);
-    g.DrawLine(&pen, x, 4.f, x, float(h) - 4);
-  }
-  g.ResetClip();
+POINT EditCaretPoint(const Scene& scene, Unit box) {
+  Placed placed;
+  if (!FindPlaced(scene, box, &placed)) return POINT{0, 0};
+  const rt::UnitRecord& r = scene[box];
+  const std::vector<int> widths = PrefixWidths(r.def->font, ShownText(r));
+  const int x = widths[std::clamp(Input().caret, 0, int(widths.size()) - 1)] + kEditPadding - Input().scroll;
+  return POINT{placed.rect.left + x, placed.rect.bottom};
 }
 
 }  // namespace kit

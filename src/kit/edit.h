@@ -1,20 +1,25 @@
-// The install-folder edit box: caret, selection, clipboard commands and its
-// menu. Typed input is refused; cut, copy, paste, undo and select-all work.
+// What the edit box does with the mouse and the keys: caret, selection,
+// the clipboard commands and its menu. Typed input is refused (the box's
+// input restriction); cut, copy, paste, undo and select-all work. Window's
+// thread only; box is the focused edit box's unit.
 #pragma once
 
 #include <windows.h>
-#include <gdiplus.h>
 
-#include "runtime/store.h"
+#include "kit/scene.h"
 
 namespace kit {
 
-void EditPress(POINT client, bool extend);
-void EditDragTo(POINT client);
-// Returns true for every key the box swallows.
-bool EditKey(WPARAM key);
-void EditContextMenu(HWND hwnd, POINT client);
-
-void DrawEdit(const rt::UnitRecord& r, bool focused, Gdiplus::Graphics& g, int w, int h);
+// A left press at p (window coordinates) places the caret; with extend
+// the selection grows to it instead.
+void EditPress(const Scene& scene, Unit box, POINT p, bool extend);
+void EditDragTo(const Scene& scene, Unit box, POINT p);
+// Returns true for every key the box takes. The clipboard is opened for
+// owner.
+bool EditKey(HWND owner, const Scene& scene, Unit box, WPARAM key, bool ctrl, bool shift);
+// The box's own menu at a screen point.
+void EditMenu(HWND owner, const Scene& scene, Unit box, POINT screen);
+// Where the caret is, in window coordinates: for the menu from the keyboard.
+POINT EditCaretPoint(const Scene& scene, Unit box);
 
 }  // namespace kit

@@ -1,10 +1,13 @@
-// The window's picture: each unit drawn once into a cached layer when its
-// look changes, and a frame that blends the layers at their places.
+// The window's picture: each unit drawn into a cached layer only when its
+// look changes, and a frame that blends the layers at their places and
+// alphas. Needs no window: a test or a benchmark composes off screen.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+
+#include "kit/scene.h"
 
 namespace kit {
 
@@ -30,11 +33,10 @@ class Frame {
   int width_ = 0, height_ = 0;
 };
 
-// Draws every unit of the window into frame. Takes the store lock itself.
-void ComposeFrame(Frame& frame);
+// Draws the scene into the frame, which must be the scene's size.
+void ComposeFrame(const Scene& scene, Frame& frame);
 
-// The unit's look depends on input state that changed (hover, press,
-// focus, caret): redraw its layer at the next frame.
-void InvalidateLayer(int unitIndex);
+// Forgets every cached layer: the units were built anew.
+void DropLayers();
 
 }  // namespace kit

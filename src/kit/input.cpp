@@ -1,195 +1,258 @@
 #include "kit/input.h"
 
-#include <windowsx.h>
-
 #include "kit/draw.h"
-#include "kit/frame.h"
 #include "kit/edit.h"
+#include "kit/scene.h"
 #include "runtime/definition.h"
 #include "runtime/events.h"
 #include "runtime/services.h"
-#include "runtime/store.h"
 
 namespace kit {
 namespace {
 
 InputState gInput;
 
-struct Hit {
-  Unit unit = Unit::Window;
-  bool enabled = false;
-  RECT rect{};
+struct Drag {
+  bool active = false;
+  POINT cursor{};  // where the press was, screen coordinates
+  POINT window{};  // the window's top left then
+} gDrag;
+
+// Marks the window for repaint when the handler changed the input state,
+// and only then: a mouse move over nothing costs no frame.
+class RepaintIfChanged {
+ public:
+  RepaintIfChanged() : before_(gInput) {}
+  ~RepaintIfChanged() {
+    if (gInput != before_) rt::MarkForRepaint();
+  }
+
+ private:
+  InputState before_;
 };
 
-bool TakesInput(const rt::UnitRecord& r) {
-  if (!r.visible) return false;
-  switch (r.kind) {
-    case Kind::ButtonEx: return r.props[ButtonEx::kVisible].Int() != 0;
-    case Kind::ChoiceboxEx: return r.props[ChoiceboxEx::kVisible].Int() != 0;
-    case Kind::EditboxEx: return true;
-    case Kind::LabelEx: return r.props[LabelEx::kStateColoursOn].Int() > 0;
-    default: return false;
-  }
+Scene SceneOf(HWND hwnd) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  return TakeScene(rc.right, rc.bottom);
 }
 
-bool Enabled(const rt::UnitRecord& r) {
-  if (r.disabled) return false;
-  if (r.kind == Kind::ButtonEx) return r.props[ButtonEx::kDisabled].Int() == 0;
-  if (r.kind == Kind::ChoiceboxEx) return r.props[ChoiceboxEx::kDisabled].Int() == 0;
-  return true;
+// Every unit that takes the mouse answers a press, unless disabled; a press
+// on the skin or a disabled unit moves the window, as a click on a disabled
+// child window goes to its parent.
+bool TakesPress(const rt::UnitRecord& r) { return r.kind != Kind::WindowEx && Enabled(r); }
+
+CaptionButton CaptionButtonUnder(const Scene& scene, Unit unit, POINT p) {
+  if (unit == Unit::Window) return CaptionButton::None;
+  const rt::UnitRecord& r = scene[unit];
+  if (r.kind != Kind::WindowEx || !r.props[WindowEx::kCaptionButtonsShown].Int()) return CaptionButton::None;
+  return CaptionButtonAt(p, scene.width);
 }
 
-// The topmost unit under the point that takes input; later-built units lie
-// on top.
-Hit UnitAt(POINT p) {
-  std::lock_guard<std::mutex> hold(rt::StoreLock());
-  for (int i = kUnitCount - 1; i > 0; --i) {
-    const rt::UnitRecord& r = rt::Record(Unit(i));
-    if (!TakesInput(r)) continue;
-    RECT rc{r.left, r.top, r.left + r.width, r.top + r.height};
-    if (r.parent != Unit::Window) {
-      const rt::UnitRecord& panel = rt::Record(r.parent);
-      if (!panel.visible) continue;
-      OffsetRect(&rc, panel.left, panel.top);
-      RECT panelRect{panel.left, panel.top, panel.left + panel.width, panel.top + panel.height};
-      if (!IntersectRect(&rc, &rc, &panelRect)) continue;
-    }
-    if (PtInRect(&rc, p)) return Hit{Unit(i), Enabled(r), rc};
-  }
-  return Hit{};
+bool EditFocused(const Scene& scene) {
+  return gInput.focused != Unit::Window && scene[gInput.focused].kind == Kind::EditboxEx &&
+         Enabled(scene[gInput.focused]);
 }
 
-int CaptionButtonAt(HWND hwnd, POINT p) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  RECT min = MinimizeButtonRect(client.right), close = CloseButtonRect(client.right);
-  if (PtInRect(&min, p)) return 1;
-  if (PtInRect(&close, p)) return 2;
-  return 0;
+// The caret shows at once after every move and then blinks.
+void RestartBlink(HWND hwnd) {
+  gInput.caretOn = true;
+  SetTimer(hwnd, kCaretBlinkTimer, GetCaretBlinkTime(), nullptr);
 }
 
-void SetCaptionHot(int hot) {
-  if (gInput.captionHot == hot) return;
-  gInput.captionHot = hot;
-  InvalidateLayer(int(Unit::窗口EX1));
-  rt::MarkForRepaint();
+void FocusUnit(HWND hwnd, Unit unit) {
+  gInput.focused = unit;
+  if (unit == Unit::Window) KillTimer(hwnd, kCaretBlinkTimer);
+  else RestartBlink(hwnd);
 }
 
-void Repaint(Unit unit) {
-  if (unit == Unit::Window) return;
-  InvalidateLayer(int(unit));
-  rt::MarkForRepaint();
-}
-
-// Moves the hover to unit, raising left for the old unit, then entered for
-// the new one. State changes first: the handlers may pump.
-void SetHovered(Unit unit, bool enabled, POINT p) {
+// Left for the unit the mouse left, then entered for the one it entered;
+// a disabled unit raises neither. The state changes first: a handler may
+// pump messages, and moves handled inside it see where the mouse is.
+void SetHovered(Unit unit, POINT p) {
   const Unit old = gInput.hovered;
   if (old == unit) return;
   gInput.hovered = unit;
-  Repaint(old);
-  Repaint(unit);
-  if (old != Unit::Window) {
-    bool oldEnabled;
-    {
-      std::lock_guard<std::mutex> hold(rt::StoreLock());
-      oldEnabled = Enabled(rt::Record(old));
-    }
-    if (oldEnabled) rt::RaiseEvent(old, rt::event::kMouseLeft, p.x, p.y);
-  }
-  if (unit != Unit::Window && enabled) rt::RaiseEvent(unit, rt::event::kMouseEntered, p.x, p.y);
+  rt::MarkForRepaint();
+  auto enabled = [](Unit u) {
+    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    return Enabled(rt::Record(u));
+  };
+  if (old != Unit::Window && enabled(old)) rt::RaiseEvent(old, rt::event::kMouseLeft, p.x, p.y);
+  if (gInput.hovered == unit && unit != Unit::Window && enabled(unit))
+    rt::RaiseEvent(unit, rt::event::kMouseEntered, p.x, p.y);
 }
 
-void TrackLeave(HWND hwnd) {
-  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
-  TrackMouseEvent(&track);
+void UpdateHover(const Scene& scene, POINT p) {
+  const Unit unit = UnitAt(scene, p);
+  gInput.captionHot = CaptionButtonUnder(scene, unit, p);
+  SetHovered(unit, p);
+}
+
+void StartDrag(HWND hwnd, POINT p) {
+  if (!rt::StoredWindowDefinition().record.movable) return;
+  RECT rc;
+  GetWindowRect(hwnd, &rc);
+  ClientToScreen(hwnd, &p);
+  gDrag = Drag{true, p, POINT{rc.left, rc.top}};
+  SetCapture(hwnd);
+}
+
+void DragTo(HWND hwnd, POINT p) {
+  ClientToScreen(hwnd, &p);
+  SetWindowPos(hwnd, nullptr, gDrag.window.x + p.x - gDrag.cursor.x, gDrag.window.y + p.y - gDrag.cursor.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Click(const Scene& scene, Unit unit) {
+  switch (scene[unit].kind) {
+    case Kind::ButtonEx: rt::RaiseEvent(unit, rt::event::kClicked); break;
+    case Kind::ChoiceboxEx: {
+      // The box ticks itself; no handler is told.
+      const int32_t ticked = rt::ReadUnitProperty(rt::Window::Wizard, unit, ChoiceboxEx::kTicked).Int();
+      rt::WriteUnitProperty(rt::Window::Wizard, unit, ChoiceboxEx::kTicked, ticked ? 0 : 1);
+      break;
+    }
+    default: break;
+  }
 }
 
 }  // namespace
 
 InputState& Input() { return gInput; }
 
-LRESULT HitTest(HWND hwnd, POINT p) {
-  if (CaptionButtonAt(hwnd, p) || UnitAt(p).unit != Unit::Window) return HTCLIENT;
-  return HTCAPTION;
-}
-
 void OnMouseMove(HWND hwnd, POINT p) {
-  TrackLeave(hwnd);
-  SetCaptionHot(CaptionButtonAt(hwnd, p));
-  const Hit hit = UnitAt(p);
-  SetHovered(hit.unit, hit.enabled, p);
-  if (gInput.pressed == Unit::编辑框EX1 && hit.unit == Unit::编辑框EX1) EditDragTo(p);
+  RepaintIfChanged mark;
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
+  TrackMouseEvent(&track);
+  if (gDrag.active) {
+    DragTo(hwnd, p);
+    return;
+  }
+  const Scene scene = SceneOf(hwnd);
+  if (gInput.pressed != Unit::Window && gInput.pressed == gInput.focused && EditFocused(scene)) {
+    EditDragTo(scene, gInput.pressed, p);
+    RestartBlink(hwnd);
+  }
+  UpdateHover(scene, p);
 }
 
 void OnMouseLeave(HWND) {
-  SetCaptionHot(0);
-  if (GetCapture()) return;
-  SetHovered(Unit::Window, false, POINT{-1, -1});
+  // While a press holds the mouse, moves outside still arrive.
+  if (gDrag.active || gInput.pressed != Unit::Window || gInput.captionPressed != CaptionButton::None) return;
+  RepaintIfChanged mark;
+  gInput.captionHot = CaptionButton::None;
+  SetHovered(Unit::Window, POINT{-1, -1});
 }
 
 void OnLeftDown(HWND hwnd, POINT p) {
-  SetCapture(hwnd);
-  gInput.captionPressed = CaptionButtonAt(hwnd, p);
-  if (gInput.captionPressed) {
-    InvalidateLayer(int(Unit::窗口EX1));
-    rt::MarkForRepaint();
+  RepaintIfChanged mark;
+  const Scene scene = SceneOf(hwnd);
+  UpdateHover(scene, p);
+  const Unit unit = UnitAt(scene, p);
+  const CaptionButton button = CaptionButtonUnder(scene, unit, p);
+  if (button != CaptionButton::None && Enabled(scene[unit])) {
+    gInput.captionPressed = button;
+    SetCapture(hwnd);
     return;
   }
-  const Hit hit = UnitAt(p);
-  const Unit oldFocus = gInput.focused;
-  gInput.pressed = hit.enabled ? hit.unit : Unit::Window;
-  gInput.focused = hit.unit == Unit::编辑框EX1 ? hit.unit : Unit::Window;
-  Repaint(oldFocus);
-  Repaint(gInput.pressed);
-  if (gInput.focused == Unit::编辑框EX1) EditPress(p, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+  if (unit != Unit::Window && TakesPress(scene[unit])) {
+    gInput.pressed = unit;
+    SetCapture(hwnd);
+    const bool edit = scene[unit].kind == Kind::EditboxEx;
+    FocusUnit(hwnd, edit ? unit : Unit::Window);
+    if (edit) EditPress(scene, unit, p, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    return;
+  }
+  FocusUnit(hwnd, Unit::Window);
+  StartDrag(hwnd, p);
 }
 
 void OnLeftUp(HWND hwnd, POINT p) {
-  ReleaseCapture();
-  if (int button = gInput.captionPressed) {
-    gInput.captionPressed = 0;
-    InvalidateLayer(int(Unit::窗口EX1));
-    rt::MarkForRepaint();
-    if (CaptionButtonAt(hwnd, p) != button) return;
-    if (button == 1) ShowWindow(hwnd, SW_MINIMIZE);
+  RepaintIfChanged mark;
+  const bool dragged = gDrag.active;
+  const CaptionButton button = gInput.captionPressed;
+  const Unit pressed = gInput.pressed;
+  gDrag.active = false;
+  gInput.captionPressed = CaptionButton::None;
+  gInput.pressed = Unit::Window;
+  if (GetCapture() == hwnd) ReleaseCapture();
+  if (dragged) return;
+  const Scene scene = SceneOf(hwnd);
+  UpdateHover(scene, p);
+  const Unit unit = UnitAt(scene, p);
+  if (button != CaptionButton::None) {
+    if (CaptionButtonUnder(scene, unit, p) != button) return;
+    if (button == CaptionButton::Minimize) ShowWindow(hwnd, SW_MINIMIZE);
     else SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return;
   }
-  const Unit pressed = gInput.pressed;
-  gInput.pressed = Unit::Window;
-  Repaint(pressed);
-  const Hit hit = UnitAt(p);
-  if (pressed == Unit::Window || hit.unit != pressed || !hit.enabled) return;
-  Kind kind;
-  {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
-    kind = rt::Record(pressed).kind;
-  }
-  if (kind == Kind::ButtonEx) {
-    rt::RaiseEvent(pressed, rt::event::kClicked);
-  } else if (kind == Kind::ChoiceboxEx) {
-    // The box ticks itself; no handler is told.
-    const int32_t ticked = rt::ReadUnitProperty(rt::Window::Wizard, pressed, ChoiceboxEx::kTicked).Int();
-    rt::WriteUnitProperty(rt::Window::Wizard, pressed, ChoiceboxEx::kTicked, ticked ? 0 : 1);
-  }
+  // Clicked: released over the unit that got the press, still enabled.
+  if (pressed != Unit::Window && unit == pressed && Enabled(scene[unit])) Click(scene, unit);
 }
 
 void OnRightUp(HWND hwnd, POINT p) {
-  if (UnitAt(p).unit != Unit::编辑框EX1) return;
-  gInput.focused = Unit::编辑框EX1;
-  Repaint(Unit::编辑框EX1);
-  EditContextMenu(hwnd, p);
+  const Scene scene = SceneOf(hwnd);
+  const Unit unit = UnitAt(scene, p);
+  if (unit == Unit::Window || scene[unit].kind != Kind::EditboxEx || !Enabled(scene[unit])) return;
+  FocusUnit(hwnd, unit);
+  rt::MarkForRepaint();  // the focus shows while the menu is open
+  ClientToScreen(hwnd, &p);
+  EditMenu(hwnd, scene, unit, p);
+  RestartBlink(hwnd);
+  rt::MarkForRepaint();
 }
 
-bool OnKeyDown(HWND, WPARAM key) {
-  if (gInput.focused != Unit::编辑框EX1) return false;
-  return EditKey(key);
+void OnCaptureLost(HWND) {
+  RepaintIfChanged mark;
+  gDrag.active = false;
+  gInput.captionPressed = CaptionButton::None;
+  gInput.pressed = Unit::Window;
 }
 
-bool OnChar(HWND, WPARAM) {
-  // The only text unit refuses typed characters.
-  return gInput.focused == Unit::编辑框EX1;
+bool OnKeyDown(HWND hwnd, WPARAM key) {
+  const Scene scene = SceneOf(hwnd);
+  if (!EditFocused(scene)) return false;
+  const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000, shift = GetKeyState(VK_SHIFT) & 0x8000;
+  if (key == VK_APPS) {
+    POINT at = EditCaretPoint(scene, gInput.focused);
+    ClientToScreen(hwnd, &at);
+    EditMenu(hwnd, scene, gInput.focused, at);
+  } else {
+    EditKey(hwnd, scene, gInput.focused, key, ctrl, shift);
+  }
+  RestartBlink(hwnd);
+  rt::MarkForRepaint();
+  return true;
+}
+
+bool OnChar(HWND hwnd, WPARAM) {
+  // The edit box refuses typed characters.
+  return EditFocused(SceneOf(hwnd));
+}
+
+void OnFocus(HWND hwnd, bool gained) {
+  RepaintIfChanged mark;
+  gInput.active = gained;
+  if (gained && gInput.focused != Unit::Window) RestartBlink(hwnd);
+  else KillTimer(hwnd, kCaretBlinkTimer);
+}
+
+void OnCaretBlink(HWND hwnd) {
+  RepaintIfChanged mark;
+  if (gInput.focused == Unit::Window || !gInput.active) {
+    KillTimer(hwnd, kCaretBlinkTimer);
+    return;
+  }
+  gInput.caretOn = !gInput.caretOn;
+}
+
+HCURSOR PointerAt(HWND hwnd, POINT p) {
+  const Scene scene = SceneOf(hwnd);
+  const Unit unit = UnitAt(scene, p);
+  if (unit != Unit::Window && scene[unit].kind == Kind::EditboxEx && Enabled(scene[unit]))
+    return LoadCursorA(nullptr, IDC_IBEAM);
+  return nullptr;
 }
 
 }  // namespace kit

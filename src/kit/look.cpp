@@ -4,6 +4,14 @@
 
 namespace kit {
 
+bool InputState::operator==(const InputState& o) const {
+  auto key = [](const InputState& s) {
+    return std::tie(s.hovered, s.pressed, s.focused, s.active, s.caretOn, s.captionHot, s.captionPressed, s.caret,
+                    s.anchor, s.scroll);
+  };
+  return key(*this) == key(o);
+}
+
 bool UnitLook::operator==(const UnitLook& o) const {
   auto key = [](const UnitLook& l) {
     return std::tie(l.enabled, l.hot, l.down, l.focused, l.caretOn, l.captionHot, l.captionDown, l.caret, l.anchor,

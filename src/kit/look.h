@@ -22,6 +22,9 @@ struct InputState {
   int caret = 0;
   int anchor = 0;
   int scroll = 0;
+
+  bool operator==(const InputState& o) const;
+  bool operator!=(const InputState& o) const { return !(*this == o); }
 };
 
 struct UnitLook {

@@ -1,8 +1,8 @@
 #include "kit/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -10,18 +10,67 @@ namespace kit {
 namespace {
 
 constexpr UINT kGbk = 936;
+// Room around the advance widths for ink that reaches past them (a bold
+// glyph's right edge).
+constexpr int kInk = 2;
 
-std::unique_ptr<Gdiplus::Font> MakeFont(const rt::FontSpec& spec) {
-  const int style = spec.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular;
-  // A machine without the face still gets legible Chinese text.
-  for (const wchar_t* face : {spec.face, L"Microsoft YaHei", L"WenQuanYi Micro Hei", L"SimSun"}) {
-    Gdiplus::FontFamily family(face);
-    if (family.IsAvailable())
-      return std::make_unique<Gdiplus::Font>(&family, Gdiplus::REAL(spec.size), style, Gdiplus::UnitPixel);
-  }
-  return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), Gdiplus::REAL(spec.size), style,
-                                         Gdiplus::UnitPixel);
+// Fonts and one memory DC to measure and draw with, made once and kept:
+// drawing runs on the window's thread, the lock only guards odd callers.
+std::mutex gTextLock;
+
+HDC TextDc() {
+  static HDC dc = [] {
+    HDC d = CreateCompatibleDC(nullptr);
+    SetBkMode(d, TRANSPARENT);
+    SetTextColor(d, RGB(255, 255, 255));
+    return d;
+  }();
+  return dc;
 }
+
+HFONT GdiFont(const rt::FontSpec& spec) {
+  static std::map<std::pair<std::wstring, int>, HFONT> fonts;
+  HFONT& font = fonts[{spec.face, spec.size * 2 + (spec.bold ? 1 : 0)}];
+  if (!font) {
+    // Grey anti-aliasing: the glyphs land on transparent layers, where
+    // ClearType's coloured fringes would show.
+    font = CreateFontW(-spec.size, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, spec.face);
+  }
+  return font;
+}
+
+// A 32bpp top-down DIB selected into the text DC while it lives.
+class Canvas {
+ public:
+  Canvas(HDC dc, int w, int h) : dc_(dc) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap_) previous_ = SelectObject(dc, bitmap_);
+    bits_ = static_cast<uint32_t*>(bits);
+  }
+  ~Canvas() {
+    if (!bitmap_) return;
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  uint32_t* bits() const { return bits_; }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  uint32_t* bits_ = nullptr;
+};
 
 }  // namespace
 
@@ -41,44 +90,79 @@ std::string ToGbk(const std::wstring& text) {
   return narrow;
 }
 
-Gdiplus::Font& FontFor(const rt::FontSpec& spec) {
-  static std::mutex lock;
-  static std::map<std::pair<std::wstring, int>, std::unique_ptr<Gdiplus::Font>> fonts;
-  std::lock_guard<std::mutex> hold(lock);
-  auto& font = fonts[{spec.face, spec.size * 2 + (spec.bold ? 1 : 0)}];
-  if (!font) font = MakeFont(spec);
-  return *font;
-}
+void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::wstring& text,
+                    const Gdiplus::RectF& box, int placement, bool wrap, Gdiplus::Color colour) {
+  if (text.empty() || colour.GetA() == 0) return;
+  if (placement < 0 || placement > 8) placement = 0;
+  const int boxW = int(std::lround(box.Width)), boxH = int(std::lround(box.Height));
+  if (boxW <= 0 || boxH <= 0) return;
+  static constexpr UINT kColumn[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+  const UINT flags = DT_NOPREFIX | DT_NOCLIP | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
 
-const Gdiplus::StringFormat& PlacementFormat(int placement, bool wrap) {
-  static const Gdiplus::StringAlignment kAlign[] = {Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter,
-                                                    Gdiplus::StringAlignmentFar};
-  static std::unique_ptr<Gdiplus::StringFormat> formats[9][2];
-  static std::once_flag made;
-  std::call_once(made, [] {
-    for (int v = 0; v < 9; ++v) {
-      for (int w = 0; w < 2; ++w) {
-        auto f = std::make_unique<Gdiplus::StringFormat>(Gdiplus::StringFormat::GenericTypographic());
-        // Typographic limits lines and never clips; a unit shorter than a
-        // line must still show its text, and its layer clips it anyway.
-        f->SetFormatFlags(w ? 0 : Gdiplus::StringFormatFlagsNoWrap);
-        f->SetTrimming(Gdiplus::StringTrimmingNone);
-        f->SetLineAlignment(kAlign[v / 3]);
-        f->SetAlignment(kAlign[v % 3]);
-        formats[v][w] = std::move(f);
+  std::lock_guard<std::mutex> hold(gTextLock);
+  HDC dc = TextDc();
+  const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
+  // Wrapped lines are placed within the box's width; a single line is
+  // drawn on a canvas of its own width, placed by its column.
+  RECT calc{0, 0, boxW, 0};
+  DrawTextW(dc, text.c_str(), int(text.size()), &calc, flags | DT_CALCRECT);
+  const int textW = wrap ? boxW : int(calc.right), textH = int(calc.bottom);
+  int x = 0;
+  if (!wrap && placement % 3 == 1) x = (boxW - textW) / 2;
+  if (!wrap && placement % 3 == 2) x = boxW - textW;
+  const int y = placement / 3 == 0 ? 0 : placement / 3 == 1 ? (boxH - textH) / 2 : boxH - textH;
+  const int canvasW = textW + 2 * kInk, canvasH = textH + 2 * kInk;
+  if (textW > 0 && textH > 0) {
+    Canvas canvas(dc, canvasW, canvasH);
+    if (canvas.bits()) {
+      RECT rc{kInk, kInk, kInk + textW, kInk + textH};
+      DrawTextW(dc, text.c_str(), int(text.size()), &rc, flags | (wrap ? kColumn[placement % 3] : DT_LEFT));
+      GdiFlush();
+      // White on black gives the coverage; it becomes the colour's alpha.
+      const uint32_t a = colour.GetA(), r = colour.GetR(), gr = colour.GetG(), b = colour.GetB();
+      uint32_t* p = canvas.bits();
+      for (int i = 0; i < canvasW * canvasH; ++i) {
+        const uint32_t coverage = std::max({p[i] & 0xFF, (p[i] >> 8) & 0xFF, (p[i] >> 16) & 0xFF});
+        const uint32_t alpha = coverage * a / 255;
+        p[i] = alpha << 24 | (r * alpha / 255) << 16 | (gr * alpha / 255) << 8 | (b * alpha / 255);
       }
+      Gdiplus::Bitmap glyphs(canvasW, canvasH, canvasW * 4, PixelFormat32bppPARGB,
+                             reinterpret_cast<BYTE*>(canvas.bits()));
+      const Gdiplus::GraphicsState state = g.Save();
+      g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+      const int left = int(std::lround(box.X)) + x - kInk, top = int(std::lround(box.Y)) + y - kInk;
+      g.DrawImage(&glyphs, Gdiplus::Rect(left, top, canvasW, canvasH), 0, 0, canvasW, canvasH, Gdiplus::UnitPixel);
+      g.Restore(state);
     }
-  });
-  const int v = (placement >= 0 && placement < 9) ? placement : 0;
-  return *formats[v][wrap ? 1 : 0];
+  }
+  SelectObject(dc, oldFont);
 }
 
 void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::string& gbk,
                     const Gdiplus::RectF& box, int placement, bool wrap, Gdiplus::Color colour) {
-  if (gbk.empty()) return;
-  const std::wstring wide = FromGbk(gbk);
-  Gdiplus::SolidBrush brush(colour);
-  g.DrawString(wide.c_str(), INT(wide.size()), &FontFor(font), box, &PlacementFormat(placement, wrap), &brush);
+  DrawPlacedText(g, font, FromGbk(gbk), box, placement, wrap, colour);
+}
+
+std::vector<int> PrefixWidths(const rt::FontSpec& font, const std::wstring& text) {
+  std::vector<int> widths(text.size() + 1, 0);
+  if (text.empty()) return widths;
+  std::lock_guard<std::mutex> hold(gTextLock);
+  HDC dc = TextDc();
+  const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
+  SIZE total;
+  GetTextExtentExPointW(dc, text.c_str(), int(text.size()), 0, nullptr, widths.data() + 1, &total);
+  SelectObject(dc, oldFont);
+  return widths;
+}
+
+int LineHeight(const rt::FontSpec& font) {
+  std::lock_guard<std::mutex> hold(gTextLock);
+  HDC dc = TextDc();
+  const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, oldFont);
+  return int(metrics.tmHeight);
 }
 
 Gdiplus::Color FromColorref(int32_t c, int alpha) {

@@ -1,10 +1,13 @@
-// Text and fonts for drawing: the units' texts are GBK, GDI+ wants UTF-16.
+// Text for drawing: the units' texts are GBK; glyphs come from GDI, whose
+// hinted anti-aliased glyphs stay crisp at 12 pixels and keep their
+// spacing where GDI+ spreads them (synthetic bold, as under Wine).
 #pragma once
 
 #include <windows.h>
 #include <gdiplus.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/definition.h"
 
@@ -13,18 +16,19 @@ namespace kit {
 std::wstring FromGbk(const std::string& text);
 std::string ToGbk(const std::wstring& text);
 
-// Made once per face, size and style, kept for the life of the program.
-Gdiplus::Font& FontFor(const rt::FontSpec& spec);
-
 // Text placement v: line v / 3 (top, centre, bottom), column v % 3 (left,
-// centre, right). Typographic: no padding beside the text, so a caption
-// placed at the left starts at its unit's left edge. Made once.
-const Gdiplus::StringFormat& PlacementFormat(int placement, bool wrap);
-
-// Draws text in the unit's font and colour with its text alpha; the
-// graphics must render text anti-aliased.
+// centre, right). A placed text starts right at its box's edge. With wrap
+// the lines break at the box's width. Drawn anti-aliased in colour (its
+// alpha included); the box's fractions are rounded to whole pixels.
+void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::wstring& text,
+                    const Gdiplus::RectF& box, int placement, bool wrap, Gdiplus::Color colour);
 void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::string& gbk,
                     const Gdiplus::RectF& box, int placement, bool wrap, Gdiplus::Color colour);
+
+// Widths in pixels of the first 0, 1, ..., n characters of one line of text.
+std::vector<int> PrefixWidths(const rt::FontSpec& font, const std::wstring& text);
+// The height of a line of text in the font.
+int LineHeight(const rt::FontSpec& font);
 
 // A COLORREF (0x00BBGGRR) with the given alpha as a GDI+ colour.
 Gdiplus::Color FromColorref(int32_t colorref, int alpha = 255);

@@ -17,6 +17,7 @@ struct WriteRequest {
   Unit unit;
   int index;
   const Value* value;
+  HANDLE done;  // set once the window's thread has carried the write out
 };
 
 testing::WriteObserver gObserver;
@@ -67,7 +68,10 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
     UnitRecord& r = Record(unit);
     kind = r.kind;
     stored = kit::StoredValue(r, index, value);
-    if (ReadLocked(r, index) == stored) return;  // same value: nothing at all
+    // Same value: nothing at all. The window's own visible is the one
+    // exception: it is stored as shown before the window first is.
+    const bool showsWindow = unit == Unit::Window && index == prop::kVisible;
+    if (ReadLocked(r, index) == stored && !showsWindow) return;
     StoreLocked(r, index, stored);
     if (kit::ChangesLook(kind, index)) ++r.lookVersion;
   }
@@ -96,9 +100,14 @@ void WriteUnitProperty(Window, Unit unit, int index, const Value& value) {
   }
   if (NeedsWindowThread(kind, index) && !OnWindowThread()) {
     // Waits while the window's thread handles no messages, as moving
-    // another thread's window does.
-    WriteRequest request{unit, index, &value};
-    SendMessageW(RuntimeHwnd(), WM_APP_WRITE_PROPERTY, reinterpret_cast<WPARAM>(&request), 0);
+    // another thread's window does. Posted and awaited rather than sent:
+    // the effect is the same, and it keeps clear of cross-thread sends.
+    WriteRequest request{unit, index, &value, CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+    if (!request.done) return;
+    if (PostMessageW(RuntimeHwnd(), WM_APP_WRITE_PROPERTY, reinterpret_cast<WPARAM>(&request), 0)) {
+      WaitForSingleObject(request.done, INFINITE);
+    }
+    CloseHandle(request.done);
     return;
   }
   ApplyWrite(unit, index, value);
@@ -107,6 +116,7 @@ void WriteUnitProperty(Window, Unit unit, int index, const Value& value) {
 LRESULT HandleWriteRequest(WPARAM wParam) {
   const auto* request = reinterpret_cast<const WriteRequest*>(wParam);
   if (!ProgramEnding()) ApplyWrite(request->unit, request->index, *request->value);
+  SetEvent(request->done);
   return 0;
 }
 

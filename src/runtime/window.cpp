@@ -38,7 +38,7 @@ int32_t ReadInt(Unit unit, int index) {
 }
 
 void Present() {
-  kit::ComposeFrame(*gFrame);
+  kit::ComposeFrame(kit::TakeScene(gFrame->width(), gFrame->height()), *gFrame);
   if (gLayered) {
     const int content = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kContentAlpha));
     const int window = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kWindowAlpha));
@@ -53,6 +53,19 @@ void Present() {
   }
 }
 
+// Border type 0: the window's rectangle with 2 x 2 rounded corners, that is
+// without its four corner pixels. Built pixel by pixel: CreateRoundRectRgn
+// with a 2 x 2 ellipse cuts nothing under Wine.
+HRGN RoundedRegion(int w, int h) {
+  HRGN region = CreateRectRgn(0, 0, w, h);
+  for (POINT corner : {POINT{0, 0}, POINT{w - 1, 0}, POINT{0, h - 1}, POINT{w - 1, h - 1}}) {
+    HRGN pixel = CreateRectRgn(corner.x, corner.y, corner.x + 1, corner.y + 1);
+    CombineRgn(region, region, pixel, RGN_DIFF);
+    DeleteObject(pixel);
+  }
+  return region;
+}
+
 POINT ClientPoint(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 LRESULT CALLBACK WizardProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -60,6 +73,8 @@ LRESULT CALLBACK WizardProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kRepaintTimer) {
         if (TakeRepaintMark()) Present();
+      } else if (wParam == kit::kCaretBlinkTimer) {
+        kit::OnCaretBlink(hwnd);
       } else {
         RaiseEvent(Unit(wParam - 1), event::kTick);
       }
@@ -72,26 +87,29 @@ LRESULT CALLBACK WizardProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ERASEBKGND: return 1;
-    case WM_NCHITTEST: {
-      POINT p = ClientPoint(lParam);
-      ScreenToClient(hwnd, &p);
-      return kit::HitTest(hwnd, p);
-    }
     case WM_SETCURSOR:
-      if (gPointer && (LOWORD(lParam) == HTCLIENT || LOWORD(lParam) == HTCAPTION)) {
-        SetCursor(gPointer);
-        return TRUE;
+      if (LOWORD(lParam) == HTCLIENT) {
+        // The window unit's own pointer first, then the unit's under it.
+        POINT p;
+        GetCursorPos(&p);
+        ScreenToClient(hwnd, &p);
+        HCURSOR unitPointer = gPointer ? nullptr : kit::PointerAt(hwnd, p);
+        if (gPointer || unitPointer) {
+          SetCursor(gPointer ? gPointer : unitPointer);
+          return TRUE;
+        }
       }
       break;
     case WM_MOUSEMOVE: kit::OnMouseMove(hwnd, ClientPoint(lParam)); return 0;
     case WM_MOUSELEAVE: kit::OnMouseLeave(hwnd); return 0;
-    case WM_NCMOUSEMOVE:
-      // Over the draggable background no unit is under the mouse.
-      kit::OnMouseLeave(hwnd);
-      break;
     case WM_LBUTTONDOWN: kit::OnLeftDown(hwnd, ClientPoint(lParam)); return 0;
     case WM_LBUTTONUP: kit::OnLeftUp(hwnd, ClientPoint(lParam)); return 0;
     case WM_RBUTTONUP: kit::OnRightUp(hwnd, ClientPoint(lParam)); return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd) kit::OnCaptureLost(hwnd);
+      return 0;
+    case WM_SETFOCUS: kit::OnFocus(hwnd, true); return 0;
+    case WM_KILLFOCUS: kit::OnFocus(hwnd, false); return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE && StoredWindowDefinition().record.escCloses) {
         SendMessageW(hwnd, WM_CLOSE, 0, 0);
@@ -182,6 +200,7 @@ bool BuildWizardWindow(const WindowDef& def) {
   gLayered = true;
   gPointer = nullptr;
   kit::Input() = kit::InputState{};
+  kit::DropLayers();
   gFrame = std::make_unique<kit::Frame>();
   if (!gFrame->Create(rec.width, rec.height)) return false;
   const DWORD exStyle = WS_EX_LAYERED | (rec.inTaskbar ? WS_EX_APPWINDOW : 0) | (rec.topmost ? WS_EX_TOPMOST : 0);
@@ -211,10 +230,9 @@ void ApplyLayeredMode(bool layered) {
     Present();
   } else {
     SetWindowLongPtrW(gWizard, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-    // Border type 0: a rounded rectangle with 2 x 2 corners.
     RECT rc;
     GetWindowRect(gWizard, &rc);
-    SetWindowRgn(gWizard, CreateRoundRectRgn(0, 0, rc.right - rc.left + 1, rc.bottom - rc.top + 1, 2, 2), TRUE);
+    SetWindowRgn(gWizard, RoundedRegion(rc.right - rc.left, rc.bottom - rc.top), TRUE);
     Present();
     InvalidateRect(gWizard, nullptr, FALSE);
   }

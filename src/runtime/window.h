@@ -17,8 +17,9 @@ HWND RuntimeHwnd();
 
 // Messages of the runtime's hidden window.
 enum : UINT {
-  // Sent by a worker thread so a write that moves, shows or arms something
-  // happens on the window's thread; wParam points to a WriteRequest.
+  // Posted by a worker thread, which then waits, so a write that moves,
+  // shows or arms something happens on the window's thread; wParam points
+  // to a WriteRequest.
   WM_APP_WRITE_PROPERTY = WM_APP + 1,
   // Posted by ExitProgram on a worker thread; wParam is the exit code.
   WM_APP_EXIT = WM_APP + 2,

@@ -5,6 +5,7 @@
 #include "install/install_steps.h"
 #include "runtime/commands.h"
 #include "runtime/program.h"
+#include "runtime/window.h"
 #include "wizard/dots.h"
 #include "wizard/handlers.h"
 #include "wizard/install_folder.h"
@@ -23,8 +24,15 @@ bool RunsUnderWow64() {
 }
 
 TEST_F(WizardTest, OpeningFadesInThenLeavesLayeredModeAndEnablesTheButton) {
-  std::vector<int32_t>& fade = Watch(Unit::窗口EX1, WindowEx::kContentAlpha);
+  std::vector<int32_t> fade;
+  bool shownWhenFadeBegan = false;
+  rt::testing::SetWriteObserver([&](Unit u, int i, const rt::Value& v) {
+    if (u != Unit::窗口EX1 || i != WindowEx::kContentAlpha) return;
+    if (fade.empty()) shownWhenFadeBegan = IsWindowVisible(rt::WizardHwnd());
+    fade.push_back(v.Int());
+  });
   rt::LoadStartWindow(rt::Window::Wizard);
+  EXPECT_TRUE(shownWhenFadeBegan) << "the fade-in must be seen";
   EXPECT_EQ(fade, Range(1, 255, 1));
   EXPECT_EQ(Int(Unit::窗口EX1, WindowEx::kContentAlpha), 255);
   EXPECT_EQ(Int(Unit::窗口EX1, WindowEx::kLayeredMode), 0);

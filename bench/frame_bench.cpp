@@ -1,0 +1,166 @@
+// Frame cost: composing the whole window and handing it to the window
+// system, as the runtime's repaint tick does, on each of the four pages and
+// in both window modes.
+#include "benches.h"
+
+#include <algorithm>
+
+#include "bench_util.h"
+#include "kit/frame.h"
+#include "kit/kinds.h"
+#include "kit/scene.h"
+#include "runtime/services.h"
+#include "runtime/testing.h"
+#include "wizard/install_folder.h"
+
+namespace bench {
+namespace {
+
+constexpr double kTickMs = 10;  // the skin's repaint tick
+constexpr int kColdFrames = 8;
+
+constexpr char kWelcome[] = "欢迎使用Quillmere安装向导";
+constexpr char kSlogan[] = "一键美化  随心所欲";
+
+// What differs between the pages, as the wizard leaves each.
+struct PageState {
+  int welcomeTop;
+  const char* welcomeText;
+  int pathPanelLeft, otherPanelsLeft;
+  const char* mainCaption;
+  int mainVisible, agreed;
+  int installingAlpha, position, barAlpha;
+  int finishVisible, finishAlpha;
+};
+
+void Enter(const PageState& s) {
+  Write(Unit::标签EX1, prop::kTop, s.welcomeTop);
+  Write(Unit::标签EX1, LabelEx::kCaption, s.welcomeText);
+  Write(Unit::分组框EX1, prop::kLeft, s.pathPanelLeft);
+  for (Unit u : {Unit::分组框EX2, Unit::选择框EX2, Unit::选择框EX3}) Write(u, prop::kLeft, s.otherPanelsLeft);
+  Write(Unit::按钮EX1, ButtonEx::kCaption, s.mainCaption);
+  Write(Unit::按钮EX1, ButtonEx::kVisible, s.mainVisible);
+  Write(Unit::选择框EX1, ChoiceboxEx::kTicked, s.agreed);
+  Write(Unit::标签EX4, LabelEx::kAlpha, s.installingAlpha);
+  Write(Unit::标签EX4, LabelEx::kCaption, "正在安装...");
+  Write(Unit::进度条EX1, ProgressbarEx::kPosition, s.position);
+  Write(Unit::进度条EX1, ProgressbarEx::kAlpha, s.barAlpha);
+  Write(Unit::按钮EX3, ButtonEx::kVisible, s.finishVisible);
+  Write(Unit::按钮EX3, ButtonEx::kAlpha, s.finishAlpha);
+}
+
+// What one frame of each page's own animation changes: the caption climb
+// and the panel slide only move a cached drawing; the installing page
+// redraws the bar and the dots caption; the finish button fades.
+void StepWelcome(int i) { Write(Unit::标签EX1, prop::kTop, 150 - i % 99); }
+void StepFolderPage(int i) { Write(Unit::分组框EX1, prop::kLeft, -625 + 4 * (i % 157)); }
+void StepInstallingPage(int i) {
+  static const char* const kDots[] = {"正在安装.",     "正在安装..",     "正在安装...",
+                                      "正在安装....", "正在安装.....", "正在安装......"};
+  Write(Unit::进度条EX1, ProgressbarEx::kPosition, i % 90 + 1);
+  Write(Unit::标签EX4, LabelEx::kCaption, kDots[i % 6]);
+}
+void StepFinishPage(int i) { Write(Unit::按钮EX3, ButtonEx::kAlpha, 1 + i % 255); }
+
+struct Page {
+  const char* name;
+  PageState state;
+  void (*step)(int frame);
+};
+
+const Page kPages[] = {
+    {"welcome", {150, kWelcome, -629, -223, "下一步", 1, 0, 0, 0, 255, 0, 0}, StepWelcome},
+    {"folder", {51, kWelcome, 3, 17, "安装", 1, 1, 0, 0, 255, 0, 0}, StepFolderPage},
+    {"installing", {51, kSlogan, 643, -227, "安装", 0, 1, 255, 45, 255, 0, 0}, StepInstallingPage},
+    {"finish", {51, kSlogan, 643, -227, "安装", 0, 1, 0, 100, 0, 1, 255}, StepFinishPage},
+};
+
+// Frames that change what the page's animation changes, frames that change
+// nothing, and frames with every unit drawn afresh (the first frame).
+enum class Change { Live, Cached, Cold };
+constexpr const char* kChangeNames[] = {"live", "cached", "cold"};
+
+// The runtime's present: compose every unit into a frame the window's size,
+// then blend it onto the screen by the skin's alphas, or copy it.
+class Presenter {
+ public:
+  explicit Presenter(HWND hwnd) : hwnd_(hwnd) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    frame_.Create(rc.right, rc.bottom);
+  }
+
+  // Returns the milliseconds the compose took; the caller times the whole.
+  double Present(bool layered) {
+    const double start = NowMs();
+    kit::ComposeFrame(kit::TakeScene(frame_.width(), frame_.height()), frame_);
+    const double composed = NowMs() - start;
+    if (layered) {
+      const int content = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kContentAlpha));
+      const int window = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kWindowAlpha));
+      BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(content * window / 255), AC_SRC_ALPHA};
+      SIZE size{frame_.width(), frame_.height()};
+      POINT origin{0, 0};
+      UpdateLayeredWindow(hwnd_, nullptr, nullptr, &size, frame_.dc(), &origin, 0, &blend, ULW_ALPHA);
+    } else {
+      HDC dc = GetDC(hwnd_);
+      BitBlt(dc, 0, 0, frame_.width(), frame_.height(), frame_.dc(), 0, 0, SRCCOPY);
+      ReleaseDC(hwnd_, dc);
+    }
+    return composed;
+  }
+
+ private:
+  HWND hwnd_;
+  kit::Frame frame_;
+};
+
+struct FrameTimes {
+  std::vector<double> whole, compose;
+};
+
+FrameTimes TimeFrames(Presenter& presenter, const Page& page, bool layered, Change change, int count) {
+  FrameTimes times;
+  const int warmUp = 3;
+  for (int i = 0; i < warmUp + count; ++i) {
+    // The window's own messages between frames, untimed, as between ticks.
+    rt::ProcessPendingEvents();
+    if (change == Change::Live) page.step(i);
+    if (change == Change::Cold) kit::DropLayers();
+    const double start = NowMs();
+    const double compose = presenter.Present(layered);
+    if (i < warmUp) continue;
+    times.whole.push_back(NowMs() - start);
+    times.compose.push_back(compose);
+  }
+  return times;
+}
+
+}  // namespace
+
+void RunFrameBench(int samples) {
+  rt::testing::RebuildWindow();
+  ShowBuiltWindow();
+  Write(Unit::编辑框EX1, EditboxEx::kContent, kDefaultFolder32);
+  Write(Unit::窗口EX1, WindowEx::kContentAlpha, 255);
+  Presenter presenter(ShownWindowOf(GetCurrentProcessId()));
+  for (const bool layered : {true, false}) {
+    Write(Unit::窗口EX1, WindowEx::kLayeredMode, layered ? 1 : 0);
+    for (const Page& page : kPages) {
+      Enter(page.state);
+      PumpFor(20);
+      for (const Change change : {Change::Live, Change::Cached, Change::Cold}) {
+        // Cold frames are few: each draws every unit afresh.
+        const FrameTimes t =
+            TimeFrames(presenter, page, layered, change, change == Change::Cold ? kColdFrames : samples);
+        const std::string key = std::string("frame.") + page.name + (layered ? ".layered." : ".opaque.") +
+                                kChangeNames[int(change)];
+        Report(key + ".median_ticks", Median(t.whole) / kTickMs);
+        Report(key + ".p95_ticks", Percentile(t.whole, 0.95) / kTickMs);
+        Report(key + ".compose_median_ticks", Median(t.compose) / kTickMs);
+      }
+    }
+  }
+}
+
+}  // namespace bench

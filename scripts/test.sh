@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the wizard and runs all its tests (unit and end to end, under Wine).
+# Run as root on a fresh Debian machine; exits non-zero when anything fails.
+#
+#   QM_BUILD_DIR  build folder (default: <repo>/build)
+#
+# The product is always built for i686 (build/i686). Where the machine runs
+# 32-bit code natively, the tests run against that build; elsewhere 32-bit
+# Windows programs only run through qemu (a minute or more to start each), so
+# the tests run against an x86_64 build of the same sources (build/x86_64)
+# and one smoke test starts the real i686 exe.
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${QM_BUILD_DIR:-$repo/build}
+jobs=$(nproc)
+
+if [[ $(id -u) -eq 0 ]]; then
+  "$repo/scripts/setup.sh"
+else
+  echo "test: not root, so not running setup.sh; the packages it names must be there" >&2
+fi
+
+# build ARCH [CMAKE ARGS...]: configures and builds build/ARCH.
+build() {
+  local arch=$1
+  shift
+  cmake -S "$repo" -B "$build/$arch" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-$arch.cmake" \
+    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$build/$arch/bin" \
+    -DQM_WINE_DIR="$build/wine" "$@"
+  cmake --build "$build/$arch" -j "$jobs"
+}
+
+if "$repo/scripts/runs-i386-natively"; then
+  tested=i686
+  build i686 -DQM_BUILD_TESTS=ON
+  echo "test: this machine runs 32-bit code: the tests run against the i686 build"
+else
+  tested=x86_64
+  build i686 -DQM_BUILD_TESTS=OFF
+  build x86_64 -DQM_BUILD_TESTS=ON -DQM_SMOKE_EXE="$build/i686/bin/QuillmereSetup.exe"
+  echo "test: this machine runs no 32-bit code by itself: the tests run against the x86_64 build;"
+  echo "test: e2e.product_smoke starts the i686 product through qemu-i386 (minutes)"
+fi
+
+ctest --test-dir "$build/$tested" --output-on-failure --no-tests=error -j "$jobs"
