@@ -1,6 +1,6 @@
-# The project's Wine test bed. Sourced (bash) by wine-run, test.sh and
-# run-wizard.sh; everything it makes lives under the build folder, nothing in
-# the user's home.
+# The project's Wine test bed. Sourced (bash) by wine-run and run-wizard.sh;
+# everything it makes lives under the build folder, nothing in the user's
+# home.
 #
 #   QM_BUILD_DIR  build folder (default: <repo>/build)
 #   QM_WINE_DIR   Wine state: prefix, drive folders (default: $QM_BUILD_DIR/wine)
@@ -21,7 +21,9 @@ fi
 # The ANSI code page follows the locale: zh_CN.UTF-8 gives 936 (GBK), the
 # code page of every text and path the wizard hands to the A calls.
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-export WINEDEBUG=${WINEDEBUG:--all}  # set it to e.g. +seh,+msgbox to see why a run fails
+# Quiet, but for the few messages Wine meant for users (a missing display
+# driver, say). Set it to e.g. +seh,+msgbox to see more of a failing run.
+export WINEDEBUG=${WINEDEBUG:--all,err+winediag}
 # No Mono/Gecko install prompts, and no menu entries written into $HOME for
 # the shortcuts the wizard makes.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -41,7 +43,8 @@ qm_wine_prefix() {
     local loader started=$SECONDS
     loader=$(qm_wine_loader)
     DISPLAY= "$loader" wineboot --init >/dev/null 2>&1
-    # The wizard's texts ask for 微软雅黑; WenQuanYi Micro Hei has the glyphs.
+    # Wine has no 微软雅黑, and GDI+ finds a font only by a name it knows:
+    # the wizard's font names go to WenQuanYi Micro Hei, which has the glyphs.
     local face
     for face in 微软雅黑 "Microsoft YaHei"; do
       DISPLAY= "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' \

@@ -69,7 +69,7 @@ caption_button "$cross" 'rgba(255,255,255,0.30)' none close_disabled.png
 # 7-pixel margin that the kit keeps unstretched (nine-slice).
 # $1 top colour, $2 bottom colour, $3 rim alpha, $4 output
 button() {
-  convert -size 776x120 "gradient:$1-$2" \
+  convert -size 776x120 "gradient:$1-$2" -alpha set \
     \( -size 776x120 xc:none -fill white -draw 'roundrectangle 0,0 775,119 20,20' \) \
     -compose DstIn -composite \
     -fill none -stroke "rgba(255,255,255,$3)" -strokewidth 4 \

@@ -57,7 +57,8 @@ std::vector<std::string> SplitText(const std::string& text,
   std::string::size_type piece_start = 0;
   std::string::size_type i = 0;
   while (i < text.size()) {
-    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
+    if (!separator.empty() &&
+        text.compare(i, separator.size(), separator) == 0) {
       pieces.push_back(text.substr(piece_start, i - piece_start));
       i += separator.size();
       piece_start = i;
@@ -104,8 +105,15 @@ bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,
 }
 
 std::string GetSpecialFolder(int number) {
+  // The command's own numbers, not CSIDL values.
+  int csidl;
+  switch (number) {
+    case kDesktopFolder: csidl = CSIDL_DESKTOPDIRECTORY; break;
+    case kStartMenuFolder: csidl = CSIDL_STARTMENU; break;
+    default: return "";
+  }
   char buffer[MAX_PATH] = {};
-  if (!SHGetSpecialFolderPathA(nullptr, buffer, number, FALSE)) return "";
+  if (!SHGetSpecialFolderPathA(nullptr, buffer, csidl, FALSE)) return "";
   std::string path = buffer;
   if (OwnNameStart(path) != path.size()) path += '\\';
   return path;

@@ -29,8 +29,11 @@ bool CreateFolder(const std::string& path);
 bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,
                       uint32_t size, unsigned long* error = nullptr);
 
-// The shell folder with the CSIDL number (3 desktop, 5 Start menu), ending in
-// a backslash; "" when the shell has none. A missing folder is not created.
+// The folder with the given number, ending in a backslash: 3 the user's
+// desktop (CSIDL_DESKTOPDIRECTORY), 5 the user's own Start menu
+// (CSIDL_STARTMENU). "" for another number or when the shell has no such
+// folder; a missing folder is not created.
+constexpr int kDesktopFolder = 3, kStartMenuFolder = 5;
 std::string GetSpecialFolder(int number);
 
 // Saves a shortcut to target at link, shown normally when started. ".lnk" is

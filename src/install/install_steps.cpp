@@ -15,7 +15,6 @@ using rt::WriteUnitProperty;
 
 namespace {
 
-constexpr int kDesktopFolder = 3, kStartMenuFolder = 5;
 constexpr char kProductLink[] = "Quillmere";
 constexpr char kStartMenuLink[] = "Quillmere\\Quillmere";
 constexpr int kFailedExitCode = 1;
@@ -94,12 +93,12 @@ void OnInstallTimer() {
   const bool installed = failed.path.empty();
   std::string unsaved;
   if (installed && Ticked(Unit::选择框EX2)) {
-    const std::string link = install::GetSpecialFolder(kDesktopFolder) + kProductLink;
+    const std::string link = install::GetSpecialFolder(install::kDesktopFolder) + kProductLink;
     if (!install::CreateShortcut(link, MainProgramPath())) unsaved += "\n" + link + ".lnk";
   }
   rt::ProcessPendingEvents();
   if (installed && Ticked(Unit::选择框EX3)) {
-    const std::string startMenu = install::GetSpecialFolder(kStartMenuFolder);
+    const std::string startMenu = install::GetSpecialFolder(install::kStartMenuFolder);
     install::CreateFolder(startMenu + kProductLink);
     const std::string link = startMenu + kStartMenuLink;
     if (!install::CreateShortcut(link, MainProgramPath())) unsaved += "\n" + link + ".lnk";

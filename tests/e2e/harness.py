@@ -6,7 +6,7 @@ writes under drive D:.
         wizard.start()
         window = wizard.wait_window()
         wizard.screenshot("first", window)
-        wizard.key("Escape")
+        wizard.key(window, "Escape")
         assert wizard.wait_exit() == 0
 
 CTest sets the environment (tests/CMakeLists.txt):
@@ -57,10 +57,13 @@ def differing_pixels(a, b):
 
 
 class Window:
-    """An X window of the wizard; x and y on the screen, in pixels."""
+    """A window of the wizard; x and y on the screen, in pixels. Its X id
+    can change while it lives (Wine makes a new X window when the wizard
+    leaves layered mode); input looks it up again by its title."""
 
-    def __init__(self, wid, x, y, width, height):
+    def __init__(self, wid, x, y, width, height, title):
         self.id, self.x, self.y, self.width, self.height = wid, x, y, width, height
+        self.title = title
 
     def __repr__(self):
         return f"Window({self.id}, {self.width}x{self.height}+{self.x}+{self.y})"
@@ -168,7 +171,7 @@ class Wizard:
         while time.monotonic() < deadline:
             found = self._xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
             if found:
-                window = self.geometry(int(found.split()[0]))
+                window = self.geometry(int(found.split()[0]), title)
                 print(f"[{self.name}] window {window} after "
                       f"{time.monotonic() - self._started:.1f} s", flush=True)
                 return window
@@ -178,11 +181,11 @@ class Wizard:
             time.sleep(0.05)
         raise AssertionError(f"no window '{title}' within {limit} s")
 
-    def geometry(self, wid):
+    def geometry(self, wid, title=TITLE):
         fields = dict(line.split("=", 1) for line in
                       self._xdotool("getwindowgeometry", "--shell", str(wid)).splitlines())
         return Window(wid, int(fields["X"]), int(fields["Y"]),
-                      int(fields["WIDTH"]), int(fields["HEIGHT"]))
+                      int(fields["WIDTH"]), int(fields["HEIGHT"]), title)
 
     def window_name(self, window):
         return self._xdotool("getwindowname", str(window.id))
@@ -195,8 +198,23 @@ class Wizard:
 
     def key(self, window, *keys):
         """Presses keys (xdotool names: Escape, Return, ctrl+v) in window."""
-        self._xdotool("windowfocus", "--sync", str(window.id))
+        self._focus(window)
         self._xdotool("key", *keys)
+
+    def _focus(self, window):
+        # No window manager gives the focus here; the keys go where it is.
+        deadline = time.monotonic() + 30 * self.slowness
+        while time.monotonic() < deadline:
+            found = self._xdotool("search", "--onlyvisible", "--name", f"^{window.title}$",
+                                  check=False)
+            for wid in found.split():
+                focus = subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=self._env,
+                                       capture_output=True, timeout=30 * self.slowness)
+                if focus.returncode == 0:
+                    window.id = int(wid)
+                    return
+            time.sleep(0.1)
+        raise AssertionError(f"the window '{window.title}' could not be given the focus")
 
     def move(self, window, x, y):
         """Moves the pointer to (x, y) inside window."""

@@ -13,7 +13,7 @@ class SecondPageTest(unittest.TestCase):
     def test_walk_reminder_then_accepted_install(self):
         with Installer("walk_and_reminder") as wizard:
             window = wizard.open()
-            first = wizard.screenshot("first-page", window)
+            first = wizard.first_page
             second = wizard.next_page(window)
             self.assertGreater(differing_pixels(first, second), 0)
             for strip in SECOND_PAGE_STRIPS:

@@ -18,6 +18,7 @@ import os
 import pathlib
 import struct
 import subprocess
+import tempfile
 import time
 
 import x11
@@ -96,6 +97,8 @@ def link_target(path):
 class Installer(Wizard):
     """One run of the wizard, driven as a user does."""
 
+    _requested = 0.0  # when the install was last asked for (time.time())
+
     @property
     def display(self):
         return self._env["DISPLAY"]
@@ -124,10 +127,11 @@ class Installer(Wizard):
     # --- the walk
 
     def open(self):
-        """Starts the wizard; its window once it has opened and settled."""
+        """Starts the wizard; its window once it has opened and settled, with
+        a screenshot of that first page in first_page."""
         self.start()
         window = self.wait_window()
-        self.settle("first-page", window)
+        self.first_page = self.settle("first-page", window)
         return window
 
     def next_page(self, window):
@@ -143,27 +147,41 @@ class Installer(Wizard):
             self.click(window, *DESKTOP_OPTION)
         if not start_menu:
             self.click(window, *START_MENU_OPTION)
+        self._requested = time.time()
         self.click(window, *MAIN_BUTTON)
         self.move(window, *NEUTRAL)
 
-    def wait_first_file(self, timeout=60):
-        """Waits until the install has begun writing: corvalin.exe is there."""
-        first = self.install_dir / SUITE[0][0]
+    def _written(self, name, size=None):
+        """Whether the file was written since the install request (files of
+        an earlier install don't count), at its full size if given."""
+        path = self.install_dir / name
+        try:
+            stat = path.stat()
+        except FileNotFoundError:
+            return False
+        return stat.st_mtime >= self._requested and (size is None or stat.st_size == size)
+
+    def wait_first_file(self, timeout=60, unless_box=False):
+        """Waits until the install has begun writing: corvalin.exe is there.
+        With unless_box, a message box coming up instead ends the wait too;
+        gives whether the file came."""
         deadline = self._deadline(timeout)
-        while not first.exists():
+        while not self._written(SUITE[0][0]):
+            if unless_box and self.windows_named(BOX_TITLE):
+                return False
             if time.monotonic() > deadline:
-                raise AssertionError(f"no {first.name} within {timeout * self.slowness} s")
+                raise AssertionError(f"no {SUITE[0][0]} within {timeout * self.slowness} s")
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended with {self.process.returncode} "
                                      "before installing anything")
             time.sleep(0.02)
+        return True
 
     def wait_payload(self, timeout=60):
         """Waits until all eight files are there at their full sizes."""
         deadline = self._deadline(timeout)
         while time.monotonic() < deadline:
-            if all((self.install_dir / name).is_file() and
-                   (self.install_dir / name).stat().st_size == size for name, size in SUITE):
+            if all(self._written(name, size) for name, size in SUITE):
                 return
             time.sleep(0.1)
         raise AssertionError(f"the payload was not complete within {timeout * self.slowness} s: "
@@ -208,6 +226,21 @@ class Installer(Wizard):
     def close_from_outside(self, window_id):
         x11.request_close(self.display, window_id)
 
+    def xdotool(self, *args):
+        """Runs one xdotool command line (commands chain: a click right
+        after a move, with no process start between)."""
+        return self._xdotool(*args)
+
+    def wait_window_of_another(self, title, timeout):
+        """The id of a shown window with this title, of any program."""
+        deadline = self._deadline(timeout)
+        while time.monotonic() < deadline:
+            found = self.windows_named(title)
+            if found:
+                return found[0]
+            time.sleep(0.5)
+        raise AssertionError(f"no window '{title}' within {timeout * self.slowness} s")
+
     def windows_named(self, title, visible=True):
         only = ["--onlyvisible"] if visible else []
         found = self._xdotool("search", *only, "--name", f"^{title}$", check=False)
@@ -215,7 +248,7 @@ class Installer(Wizard):
 
     # --- what only Windows can tell: the probe
 
-    def _probe(self, *args, **popen):
+    def _probe(self, args, stdin=None, stdout=None, stderr=None):
         probe = os.environ.get("QM_WINDOW_PROBE")
         if not probe:
             raise RuntimeError("QM_WINDOW_PROBE is not set: it names the window_probe exe "
@@ -223,14 +256,26 @@ class Installer(Wizard):
         env = dict(self._env)
         env.pop("QM_DRIVE_D", None)  # leave drive D: as the test has it
         return subprocess.Popen([str(SCRIPTS / "wine-run"), probe, *args], env=env, text=True,
-                                encoding="utf-8", stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, **popen)
+                                encoding="utf-8", stdin=stdin, stdout=stdout, stderr=stderr)
+
+    def _probe_output(self, *args):
+        # Files, not pipes: Wine's helper processes, started with the probe
+        # when no program of the session runs, inherit its output and
+        # outlive it.
+        with tempfile.TemporaryFile("w+", encoding="utf-8") as out, \
+                tempfile.TemporaryFile("w+", encoding="utf-8") as err:
+            probe = self._probe(args, stdout=out, stderr=err)
+            code = probe.wait(timeout=60 * self.slowness)
+            out.seek(0)
+            err.seek(0)
+            if code not in (0, 1):
+                raise RuntimeError(f"window_probe {' '.join(args)} ended with {code}: {err.read()}")
+            return out.read()
 
     def message_boxes(self):
         """Every shown window titled "信息：", as the list of what its
         children show: (class, text), "<icon>" for an icon."""
-        with self._probe("texts", BOX_TITLE) as probe:
-            out, _ = probe.communicate(timeout=60 * self.slowness)
+        out = self._probe_output("texts", BOX_TITLE)
         boxes = []
         for line in out.splitlines():
             head, _, text = line.partition("\t")
@@ -268,22 +313,22 @@ class Installer(Wizard):
             time.sleep(0.05)
 
     def processes(self):
-        with self._probe("processes") as probe:
-            out, _ = probe.communicate(timeout=60 * self.slowness)
+        out = self._probe_output("processes")
         return [name.lower() for name in out.split()]
 
     @contextlib.contextmanager
     def file_held(self, path):
         """Keeps a D: file open without sharing, in a process of the session."""
-        with self._probe("hold", path, stdin=subprocess.PIPE) as probe:
+        # The answer is read line by line, so a pipe is fine here.
+        probe = self._probe(("hold", path), stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
             answer = probe.stdout.readline().strip()
             if answer != "held":
                 raise RuntimeError(f"the probe could not hold {path}: {answer}")
-            try:
-                yield
-            finally:
-                probe.stdin.close()
-                probe.wait(timeout=60 * self.slowness)
+            yield
+        finally:
+            probe.stdin.close()
+            probe.wait(timeout=60 * self.slowness)
 
     # --- the session
 

@@ -28,8 +28,9 @@ constexpr char kTrailBackslashChar[] = "\x92\x5c";
 
 bool AnsiCodePageIsGbk() { return GetACP() == 936; }
 
-// A fresh folder under the temporary folder, removed with all it holds.
-class TempFolderTest : public testing::Test {
+// Gives each test a fresh folder under the temporary folder, removed with
+// all it holds.
+class FileCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
     char temp[MAX_PATH];
@@ -54,13 +55,13 @@ class TempFolderTest : public testing::Test {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
   }
 
-  static std::string ReadFile(const std::string& path) {
+  static std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file),
             std::istreambuf_iterator<char>()};
   }
 
-  static void WriteFile(const std::string& path, const std::string& bytes) {
+  static void PutFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
@@ -105,7 +106,7 @@ TEST(SplitText, MatchesAMultiByteSeparatorOnlyOnCharacterBoundaries) {
 
 // ------------------------------------------------------------- CreateFolder
 
-TEST_F(TempFolderTest, CreateFolderMakesOnlyTheLastFolderOfThePath) {
+TEST_F(FileCommandsTest, CreateFolderMakesOnlyTheLastFolderOfThePath) {
   EXPECT_TRUE(CreateFolder(Path("new")));
   EXPECT_TRUE(Exists(Path("new")));
   EXPECT_FALSE(CreateFolder(Path("new")));  // exists already
@@ -113,7 +114,7 @@ TEST_F(TempFolderTest, CreateFolderMakesOnlyTheLastFolderOfThePath) {
   EXPECT_FALSE(Exists(Path("missing")));
 }
 
-TEST_F(TempFolderTest, CreateFolderTakesADoubleByteNameEndingIn0x5C) {
+TEST_F(FileCommandsTest, CreateFolderTakesADoubleByteNameEndingIn0x5C) {
   if (!AnsiCodePageIsGbk()) GTEST_SKIP() << "ANSI code page is not GBK";
   std::string folder = Path(std::string("q") + kTrailBackslashChar);
   EXPECT_TRUE(CreateFolder(folder));
@@ -123,37 +124,37 @@ TEST_F(TempFolderTest, CreateFolderTakesADoubleByteNameEndingIn0x5C) {
 
 // --------------------------------------------------------- WriteBytesToFile
 
-TEST_F(TempFolderTest, WriteBytesToFileWritesEveryByteZerosIncluded) {
+TEST_F(FileCommandsTest, WriteBytesToFileWritesEveryByteZerosIncluded) {
   const unsigned char kBytes[] = {'M', 'Z', 0, 0, 0x5c, 0xff, 0, 'x', 0};
   unsigned long error = 1;
   EXPECT_TRUE(WriteBytesToFile(Path("f.bin"), kBytes, sizeof kBytes, &error));
   EXPECT_EQ(error, 0u);
-  EXPECT_EQ(ReadFile(Path("f.bin")),
+  EXPECT_EQ(Contents(Path("f.bin")),
             std::string(reinterpret_cast<const char*>(kBytes), sizeof kBytes));
 }
 
-TEST_F(TempFolderTest, WriteBytesToFileReplacesALongerFile) {
-  WriteFile(Path("f.bin"), std::string(100, 'o'));
+TEST_F(FileCommandsTest, WriteBytesToFileReplacesALongerFile) {
+  PutFile(Path("f.bin"), std::string(100, 'o'));
   const unsigned char kBytes[] = {'n', 0, 'w'};
   EXPECT_TRUE(WriteBytesToFile(Path("f.bin"), kBytes, sizeof kBytes));
-  EXPECT_EQ(ReadFile(Path("f.bin")), std::string("n\0w", 3));
+  EXPECT_EQ(Contents(Path("f.bin")), std::string("n\0w", 3));
 }
 
-TEST_F(TempFolderTest, WriteBytesToFileOfNoBytesLeavesAnEmptyFile) {
-  WriteFile(Path("f.bin"), "old");
+TEST_F(FileCommandsTest, WriteBytesToFileOfNoBytesLeavesAnEmptyFile) {
+  PutFile(Path("f.bin"), "old");
   EXPECT_TRUE(WriteBytesToFile(Path("f.bin"), nullptr, 0));
   EXPECT_TRUE(Exists(Path("f.bin")));
-  EXPECT_EQ(ReadFile(Path("f.bin")), "");
+  EXPECT_EQ(Contents(Path("f.bin")), "");
 }
 
-TEST_F(TempFolderTest, WriteBytesToFileFailsWithoutTouchingAnythingOnAnEmptyPath) {
+TEST_F(FileCommandsTest, WriteBytesToFileFailsOnAnEmptyPath) {
   const unsigned char kByte = 1;
   unsigned long error = 0;
   EXPECT_FALSE(WriteBytesToFile("", &kByte, 1, &error));
   EXPECT_EQ(error, static_cast<unsigned long>(ERROR_PATH_NOT_FOUND));
 }
 
-TEST_F(TempFolderTest, WriteBytesToFileFailsIntoAMissingFolder) {
+TEST_F(FileCommandsTest, WriteBytesToFileFailsIntoAMissingFolder) {
   const unsigned char kByte = 1;
   unsigned long error = 0;
   EXPECT_FALSE(WriteBytesToFile(Path("missing\\f.bin"), &kByte, 1, &error));
@@ -161,8 +162,8 @@ TEST_F(TempFolderTest, WriteBytesToFileFailsIntoAMissingFolder) {
   EXPECT_FALSE(Exists(Path("missing")));
 }
 
-TEST_F(TempFolderTest, WriteBytesToFileLeavesAFileInUseAsItWas) {
-  WriteFile(Path("f.bin"), "in use");
+TEST_F(FileCommandsTest, WriteBytesToFileLeavesAFileInUseAsItWas) {
+  PutFile(Path("f.bin"), "in use");
   HANDLE holder = CreateFileA(Path("f.bin").c_str(), GENERIC_READ, 0, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
@@ -172,22 +173,22 @@ TEST_F(TempFolderTest, WriteBytesToFileLeavesAFileInUseAsItWas) {
   CloseHandle(holder);
   EXPECT_FALSE(written);
   EXPECT_EQ(error, static_cast<unsigned long>(ERROR_SHARING_VIOLATION));
-  EXPECT_EQ(ReadFile(Path("f.bin")), "in use");
+  EXPECT_EQ(Contents(Path("f.bin")), "in use");
 }
 
 // The source runs into a page that cannot be read, so the write fails after
 // the file was opened and cut: the file must not stay behind half written.
-TEST_F(TempFolderTest, WriteBytesToFileRemovesAFileWhoseWriteFailed) {
+TEST_F(FileCommandsTest, WriteBytesToFileRemovesAFileWhoseWriteFailed) {
   SYSTEM_INFO system;
   GetSystemInfo(&system);
   const DWORD page = system.dwPageSize;
-  auto* bytes = static_cast<unsigned char*>(
-      VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  auto* bytes = static_cast<unsigned char*>(VirtualAlloc(
+      nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
   ASSERT_NE(bytes, nullptr);
   DWORD old_protect;
   ASSERT_TRUE(VirtualProtect(bytes + page, page, PAGE_NOACCESS, &old_protect));
 
-  WriteFile(Path("f.bin"), "old");
+  PutFile(Path("f.bin"), "old");
   unsigned long error = 0;
   EXPECT_FALSE(WriteBytesToFile(Path("f.bin"), bytes, 2 * page, &error));
   EXPECT_NE(error, 0u);
@@ -197,14 +198,14 @@ TEST_F(TempFolderTest, WriteBytesToFileRemovesAFileWhoseWriteFailed) {
 
 // ---------------------------------------------------------- CreateShortcut
 
-class ShortcutTest : public TempFolderTest {
+class ShortcutCommandTest : public FileCommandsTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    TempFolderTest::SetUp();
+    FileCommandsTest::SetUp();
   }
   void TearDown() override {
-    TempFolderTest::TearDown();
+    FileCommandsTest::TearDown();
     OleUninitialize();
   }
 
@@ -217,7 +218,7 @@ class ShortcutTest : public TempFolderTest {
   // reports every value but 1, 3 and 7 as 1, so it is read from the file.
   static uint32_t SavedShowCommand(const std::string& file) {
     constexpr size_t kShowCommandOffset = 0x3C;
-    std::string bytes = ReadFile(file);
+    std::string bytes = Contents(file);
     uint32_t show = 0;
     if (bytes.size() >= kShowCommandOffset + sizeof show) {
       std::memcpy(&show, bytes.data() + kShowCommandOffset, sizeof show);
@@ -265,24 +266,25 @@ class ShortcutTest : public TempFolderTest {
 
   std::string MakeTarget(const std::string& name) {
     std::string target = Path(name);
-    WriteFile(target, "MZ");
+    PutFile(target, "MZ");
     return target;
   }
 };
 
-TEST_F(ShortcutTest, SavesALinkToTheTargetShownNormally) {
+TEST_F(ShortcutCommandTest, SavesALinkToTheTargetShownNormally) {
   std::string target = MakeTarget("corvalin.exe");
   ASSERT_TRUE(CreateShortcut(Path("Quillmere"), target));
   Link link = ReadLink(Path("Quillmere.lnk"));
   ASSERT_TRUE(link.loaded);
   EXPECT_EQ(link.path, target);
-  EXPECT_EQ(SavedShowCommand(Path("Quillmere.lnk")), static_cast<uint32_t>(SW_SHOW));
+  EXPECT_EQ(SavedShowCommand(Path("Quillmere.lnk")),
+            static_cast<uint32_t>(SW_SHOW));
   EXPECT_EQ(link.description, "");
   EXPECT_EQ(link.arguments, "");
   EXPECT_EQ(link.working_folder, "");
 }
 
-TEST_F(ShortcutTest, SetsTheOptionalTextsWhenGiven) {
+TEST_F(ShortcutCommandTest, SetsTheOptionalTextsWhenGiven) {
   std::string target = MakeTarget("corvalin.exe");
   ASSERT_TRUE(CreateShortcut(Path("Quillmere"), target, "The suite", "/quiet",
                              folder_));
@@ -299,7 +301,7 @@ struct LinkName {
   bool gbk;  // needs the GBK code page to mean what it says
 };
 
-TEST_F(ShortcutTest, AppendsLnkOnlyWhenTheLinksOwnNameHasNoDot) {
+TEST_F(ShortcutCommandTest, AppendsLnkOnlyWhenTheLinksOwnNameHasNoDot) {
   const LinkName kNames[] = {
       {"j.doe", "j.doe\\Quillmere", "j.doe\\Quillmere.lnk", false},
       {"", "Quill.mere", "Quill.mere", false},
@@ -324,7 +326,7 @@ TEST_F(ShortcutTest, AppendsLnkOnlyWhenTheLinksOwnNameHasNoDot) {
   }
 }
 
-TEST_F(ShortcutTest, ReplacesAnExistingLink) {
+TEST_F(ShortcutCommandTest, ReplacesAnExistingLink) {
   std::string first = MakeTarget("first.exe");
   std::string second = MakeTarget("second.exe");
   ASSERT_TRUE(CreateShortcut(Path("Quillmere"), first));
@@ -332,7 +334,7 @@ TEST_F(ShortcutTest, ReplacesAnExistingLink) {
   EXPECT_EQ(ReadLink(Path("Quillmere.lnk")).path, second);
 }
 
-TEST_F(ShortcutTest, FailsInAMissingFolder) {
+TEST_F(ShortcutCommandTest, FailsInAMissingFolder) {
   std::string target = MakeTarget("corvalin.exe");
   EXPECT_FALSE(CreateShortcut(Path("missing\\Quillmere"), target));
   EXPECT_FALSE(Exists(Path("missing")));
@@ -341,10 +343,15 @@ TEST_F(ShortcutTest, FailsInAMissingFolder) {
 // -------------------------------------------------------- GetSpecialFolder
 
 TEST(GetSpecialFolder, GivesTheDesktopAndStartMenuEndingInABackslash) {
-  for (int number : {CSIDL_DESKTOPDIRECTORY, CSIDL_STARTMENU}) {
+  const struct {
+    int number;
+    int csidl;
+  } kFolders[] = {{3, CSIDL_DESKTOPDIRECTORY}, {5, CSIDL_STARTMENU}};
+  for (const auto& folder : kFolders) {
     char expected[MAX_PATH] = {};
-    ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, expected, number, FALSE));
-    EXPECT_EQ(GetSpecialFolder(number), std::string(expected) + "\\");
+    ASSERT_TRUE(
+        SHGetSpecialFolderPathA(nullptr, expected, folder.csidl, FALSE));
+    EXPECT_EQ(GetSpecialFolder(folder.number), std::string(expected) + "\\");
   }
 }
 

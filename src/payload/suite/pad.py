@@ -12,7 +12,7 @@ import os
 import sys
 
 
-def Overlay(seed, length):
+def overlay(seed, length):
     blocks = []
     produced = 0
     counter = 0
@@ -32,7 +32,7 @@ def main():
         sys.exit(f"{image_path}: image of {len(image)} bytes exceeds {size}")
     seed = os.path.basename(output_path)
     with open(output_path, "wb") as output:
-        output.write(image + Overlay(seed, size - len(image)))
+        output.write(image + overlay(seed, size - len(image)))
 
 
 if __name__ == "__main__":
