@@ -78,7 +78,7 @@ Frame::~Frame() {
   if (bitmap_) DeleteObject(bitmap_);
 }
 
-bool Frame::Create(int width, int height) {
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, uint32_t** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
@@ -86,12 +86,17 @@ bool Frame::Create(int width, int height) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  void* pixels = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  *bits = static_cast<uint32_t*>(pixels);
+  return bitmap;
+}
+
+bool Frame::Create(int width, int height) {
+  bitmap_ = CreateTopDownDib(nullptr, width, height, &bits_);
   if (!bitmap_) return false;
   dc_ = CreateCompatibleDC(nullptr);
   previous_ = SelectObject(dc_, bitmap_);
-  bits_ = static_cast<uint32_t*>(bits);
   width_ = width;
   height_ = height;
   return true;

@@ -11,6 +11,9 @@
 
 namespace kit {
 
+// A top-down 32bpp DIB section; *bits receives its pixels.
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, uint32_t** bits);
+
 // A top-down 32bpp premultiplied ARGB bitmap that GDI can select.
 class Frame {
  public:

@@ -1,5 +1,7 @@
 #include "kit/text.h"
 
+#include "kit/frame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -44,17 +46,8 @@ HFONT GdiFont(const rt::FontSpec& spec) {
 class Canvas {
  public:
   Canvas(HDC dc, int w, int h) : dc_(dc) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = CreateTopDownDib(dc, w, h, &bits_);
     if (bitmap_) previous_ = SelectObject(dc, bitmap_);
-    bits_ = static_cast<uint32_t*>(bits);
   }
   ~Canvas() {
     if (!bitmap_) return;

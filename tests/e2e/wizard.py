@@ -8,8 +8,8 @@ units sit, the steps of a walk, its message boxes, and what it leaves on disk.
         wizard.wait_payload()
 
 Places are window-relative (x, y), from the window definition. The window
-probe (QM_WINDOW_PROBE, built from window_probe.cpp) reads what X can't show:
-message box texts and the session's processes.
+probe (QM_WINDOW_PROBE, built from window_probe.cpp) does what X can't:
+reads message box texts and the session's processes, holds a file open.
 """
 
 import contextlib
@@ -49,6 +49,7 @@ FINISH_STRIP = (190, 146, 236, 56)
 
 
 def crop(image, rect):
+    """ImageMagick's name for a rectangle of a screenshot."""
     x, y, width, height = rect
     return f"{image}[{width}x{height}+{x}+{y}]"
 
