@@ -22,8 +22,10 @@ import sys
 import time
 import traceback
 
+import x11
+
 from harness import SCRIPTS, TITLE
-from wizard import (CLOSE_BUTTON, CORVALIN_TITLE, FINISH_BUTTON, MAIN_BUTTON, SUITE, Installer,
+from wizard import (CLOSE_BUTTON, FINISH_BUTTON, MAIN_BUTTON, SUITE, Installer,
                     link_target, payload_problems)
 
 WAYS = ("close button", "Esc", "Alt+F4", "outside close", "session end")
@@ -81,7 +83,7 @@ def close(wizard, window_id, way):
     elif way in ("Esc", "Alt+F4"):
         wizard.key(wizard.geometry(window_id), "Escape" if way == "Esc" else "alt+F4")
     elif way == "outside close":
-        wizard.close_from_outside(window_id)
+        x11.request_close(wizard.display, window_id)
     else:
         wizard.end_session()
 

@@ -20,7 +20,7 @@ def close(wizard, window, way):
     elif way == "Alt+F4":
         wizard.key(window, "alt+F4")
     elif way == "outside close":
-        wizard.close_from_outside(window.id)
+        wizard.close_from_outside()
     elif way == "session end":
         wizard.end_session()
 
@@ -65,7 +65,7 @@ class ClosingTest(unittest.TestCase):
             while wizard.process.poll() is None and time.monotonic() < deadline:
                 for window_id in wizard.windows_named(TITLE, visible=False):
                     try:
-                        wizard.close_from_outside(window_id)
+                        x11.request_close(wizard.display, window_id)
                     except RuntimeError:
                         pass  # gone between search and send
                 brightest = max(brightest, x11.brightness(x11.grab(wizard.display, *rect)))

@@ -22,7 +22,7 @@ import tempfile
 import time
 
 import x11
-from harness import SCRIPTS, Wizard
+from harness import SCRIPTS, TITLE, Wizard
 
 SUITE = [("corvalin.exe", 867_840), ("ferrowind.exe", 718_848), ("halvoren.exe", 660_992),
          ("sorbique.exe", 666_112), ("pellucor.dll", 257_024), ("sorbique.dll", 242_688),
@@ -133,7 +133,8 @@ class Installer(Wizard):
         self.start()
         window = self.wait_window()
         self.first_page = self.settle("first-page", window)
-        return window
+        # The X window may have been made anew when the fade ended.
+        return self.geometry(self.windows_named(TITLE)[0])
 
     def next_page(self, window):
         """Presses "下一步" and waits for the second page to settle."""
@@ -224,8 +225,10 @@ class Installer(Wizard):
                 return image
         return image
 
-    def close_from_outside(self, window_id):
-        x11.request_close(self.display, window_id)
+    def close_from_outside(self):
+        """Asks the wizard's window to close, as a window manager would."""
+        for window_id in self.windows_named(TITLE):
+            x11.request_close(self.display, window_id)
 
     def xdotool(self, *args):
         """Runs one xdotool command line (commands chain: a click right

@@ -52,15 +52,29 @@ _xlib.XInternAtom.restype = ctypes.c_ulong
 _xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 _xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                              ctypes.POINTER(_Event)]
-_xlib.XFlush.argtypes = [ctypes.c_void_p]
 _xlib.XFree.argtypes = [ctypes.c_void_p]
 _xlib.XDefaultRootWindow.restype = ctypes.c_ulong
 _xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 _xlib.XGetImage.restype = ctypes.POINTER(_Image)
 _xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                             ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+_xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 _xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
 _xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+
+# Xlib's own handler ends the process on any error, such as a window gone
+# between finding and using it: note the error instead.
+_errors = []
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+@_ERROR_HANDLER
+def _note_error(_display, _event):
+    _errors.append("X error")
+    return 0
+
+
+_xlib.XSetErrorHandler(_note_error)
 
 
 class _Display:
@@ -103,9 +117,11 @@ def request_close(display, window_id):
         message.format = 32
         message.data[0] = _xlib.XInternAtom(handle, b"WM_DELETE_WINDOW", False)
         message.data[1] = _CURRENT_TIME
-        if not _xlib.XSendEvent(handle, window_id, False, 0, ctypes.byref(event)):
-            raise RuntimeError("XSendEvent failed")
-        _xlib.XFlush(handle)
+        _errors.clear()
+        sent = _xlib.XSendEvent(handle, window_id, False, 0, ctypes.byref(event))
+        _xlib.XSync(handle, False)
+        if not sent or _errors:
+            raise RuntimeError(f"no close request reached window {window_id}")
 
 
 def grab(display, x, y, width, height):
