@@ -77,15 +77,28 @@ def happy_run(wizard, rng):
     return "happy path"
 
 
-def close(wizard, window_id, way):
-    if way == "close button":
-        wizard.click(wizard.geometry(window_id), *CLOSE_BUTTON)
-    elif way in ("Esc", "Alt+F4"):
-        wizard.key(wizard.geometry(window_id), "Escape" if way == "Esc" else "alt+F4")
-    elif way == "outside close":
-        x11.request_close(wizard.display, window_id)
-    else:
+def close(wizard, way):
+    """Closes the wizard's window as it is now: Wine makes a new X window
+    when the window goes in or out of layered mode. False when there is no
+    window left to close."""
+    if way == "session end":
         wizard.end_session()
+        return True
+    found = wizard.windows_named(TITLE)
+    if not found:
+        return False
+    try:
+        if way == "outside close":
+            x11.request_close(wizard.display, found[0])
+        elif way == "close button":
+            wizard.click(wizard.geometry(found[0]), *CLOSE_BUTTON)
+        else:
+            wizard.key(wizard.geometry(found[0]), "Escape" if way == "Esc" else "alt+F4")
+    except RuntimeError:
+        if wizard.windows_named(TITLE):
+            raise
+        return False  # gone while being closed
+    return True
 
 
 def close_run(wizard, rng):
@@ -93,14 +106,11 @@ def close_run(wizard, rng):
     delay = rng.uniform(0, 1.5)
     print(f"  close at {moment} by {way}, {delay:.2f} s in", flush=True)
     if moment == "opening":
-        # The window is there (not yet necessarily shown): close it early.
+        # Into the opening fade: the window shows as soon as the fade begins.
         wizard.start()
-        while not wizard.windows_named(TITLE, visible=False):
-            time.sleep(0.01)
+        wizard.wait_window()
         time.sleep(delay / 3)
-        if way != "session end":
-            way = "outside close"  # nothing else reaches a window not yet shown
-        close(wizard, wizard.windows_named(TITLE, visible=False)[0], way)
+        closed = close(wizard, way)
     else:
         window = wizard.open()
         if moment in ("page change", "second page", "installing", "finish page", "finish fade"):
@@ -119,12 +129,14 @@ def close_run(wizard, rng):
         if moment == "finish fade":
             wizard.click(window, *FINISH_BUTTON)
             time.sleep(delay / 3)
-        close(wizard, window.id, way)
+        closed = close(wizard, way)
+    # Only the finish fade ends the window by itself.
+    assert closed or moment == "finish fade", "no window to close"
     code = wizard.wait_exit(timeout=600 if moment == "finish fade" else 60)
     assert code == 0, f"exit code {code}"
     check_leftovers(wizard, corvalin_allowed=moment == "finish fade")
     end_wine_session(wizard)
-    return f"close at {moment} by {way}, {delay:.2f} s in"
+    return f"close at {moment} by {way}, {delay:.2f} s in" + ("" if closed else ", window gone")
 
 
 def main():
