@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "bench_util.h"
-#include "kit/kinds.h"
-#include "runtime/definition.h"
-#include "runtime/services.h"
-#include "runtime/testing.h"
+#include "runtime/events.h"
+#include "runtime/kinds.h"
+#include "runtime/program.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 #include "wizard/animations.h"
 #include "wizard/closing.h"
-#include "wizard/handlers.h"
+#include "wizard/main_button.h"
+#include "wizard/opening.h"
+#include "wizard/program_start.h"
 
 namespace bench {
 namespace {
@@ -75,6 +78,7 @@ void ReportAnimation(const char* name, double ms, double sleeps) {
 }  // namespace
 
 void RunAnimationBench() {
+  InitWizardRuntime();
   rt::testing::RebuildWindow();
   ShowBuiltWindow();
   // The slogan swap arms the start timer at its end: here that must not

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "kit/kinds.h"
 #include "kit/scene.h"
-#include "runtime/services.h"
-#include "runtime/testing.h"
+#include "runtime/kinds.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 
 namespace bench {
 

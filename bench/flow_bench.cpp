@@ -8,9 +8,10 @@
 #include <cstdint>
 
 #include "bench_util.h"
-#include "kit/kinds.h"
+#include "runtime/kinds.h"
 #include "runtime/program.h"
-#include "runtime/services.h"
+#include "runtime/properties.h"
+#include "wizard/program_start.h"
 
 namespace bench {
 namespace {
@@ -41,7 +42,7 @@ void RunFlowBench() {
   const double processStart = NowMs() - ProcessAgeMs();
   WriteLog log;
   log.Start();
-  rt::InitRuntime();
+  InitWizardRuntime();
   rt::LoadStartWindow(rt::Window::Wizard);
   // From the process start to the opening handler, where the window is to
   // be shown: the start-up without the opening fade.

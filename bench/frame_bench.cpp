@@ -6,12 +6,15 @@
 #include <algorithm>
 
 #include "bench_util.h"
+#include "kit/dib.h"
 #include "kit/frame.h"
-#include "kit/kinds.h"
 #include "kit/scene.h"
-#include "runtime/services.h"
-#include "runtime/testing.h"
+#include "runtime/kinds.h"
+#include "runtime/program.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 #include "wizard/install_folder.h"
+#include "wizard/program_start.h"
 
 namespace bench {
 namespace {
@@ -112,7 +115,7 @@ class Presenter {
 
  private:
   HWND hwnd_;
-  kit::Frame frame_;
+  kit::Dib frame_;
 };
 
 struct FrameTimes {
@@ -139,6 +142,7 @@ FrameTimes TimeFrames(Presenter& presenter, const Page& page, bool layered, Chan
 }  // namespace
 
 void RunFrameBench(int samples) {
+  InitWizardRuntime();
   rt::testing::RebuildWindow();
   ShowBuiltWindow();
   Write(Unit::编辑框EX1, EditboxEx::kContent, kDefaultFolder32);

@@ -14,8 +14,9 @@
 
 #include "bench_util.h"
 #include "payload/payload.h"
-#include "runtime/definition.h"
+#include "runtime/window_def.h"
 #include "wizard/install_folder.h"
+#include "wizard/stored_window.h"
 
 namespace bench {
 namespace {
@@ -93,7 +94,7 @@ bool PollUntil(const std::function<bool()>& done, double timeoutMs) {
 }
 
 const rt::UnitDef& StoredUnit(Unit unit) {
-  const rt::WindowDef& def = rt::StoredWindowDefinition();
+  const rt::WindowDef& def = StoredWindowDefinition();
   return *std::find_if(def.units.begin(), def.units.end(), [unit](const rt::UnitDef& u) { return u.id == unit; });
 }
 
@@ -109,7 +110,7 @@ POINT StoredCentre(Unit unit, int parentLeft) {
 }
 
 SIZE WizardSize() {
-  const rt::WindowRecord& r = rt::StoredWindowDefinition().record;
+  const rt::WindowRecord& r = StoredWindowDefinition().record;
   return SIZE{r.width, r.height};
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench_util.h"
-#include "install/commands.h"
+#include "install/file_commands.h"
 #include "payload/payload.h"
 
 namespace bench {

@@ -1,8 +1,25 @@
-// The install: folder chain, payload files, shortcuts, finish.
+// The suite's files in the install folder: the folder chain, the payload
+// written out, where the main program lands. Texts are GBK.
 #pragma once
 
-// Creates every folder of the install folder's path below its first piece.
-void CreateFolderChain();
+#include <string>
 
-// Starts the three finish animations.
-void StartFinishAnimations();
+namespace install {
+
+// Creates every folder of the path below its first piece (the drive or
+// share itself is never created); folders that exist are left as they are.
+void CreateFolderChain(const std::string& folder);
+
+struct FailedWrite {
+  std::string path;
+  unsigned long error = 0;
+};
+
+// Writes the eight files in table order into folder, servicing the window
+// between them; returns the first that failed, or an empty path.
+FailedWrite WritePayload(const std::string& folder);
+
+// The main program: the table's first entry in folder.
+std::string MainProgramPath(const std::string& folder);
+
+}  // namespace install

@@ -10,9 +10,6 @@
 namespace kit {
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr float kDisabledOpacity = 0.45f;
-constexpr int kCentred = 4;
 // A pressed colour button darkens a little; its JPEGs have no pressed state.
 constexpr Gdiplus::ARGB kPressedShade = 0x2A000000;
 
@@ -25,9 +22,7 @@ void DrawImageSkin(const UnitLook& look, Gdiplus::Graphics& g, int w, int h, flo
 
 void DrawColourSkin(const UnitLook& look, Gdiplus::Graphics& g, int w, int h, float opacity) {
   Gdiplus::ImageAttributes attributes;
-  Gdiplus::ColorMatrix fade = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, opacity, 0},
-                                {0, 0, 0, 0, 1}}};
-  attributes.SetColorMatrix(&fade);
+  SetOpacity(attributes, opacity);
   // A texture fill keeps the rounded edge anti-aliased, which a clip would not.
   const SkinBrush skin(look.hot ? SkinImageId::FinishHover : SkinImageId::FinishNormal, Gdiplus::Rect(0, 0, w, h),
                        &attributes);
@@ -46,7 +41,7 @@ void DrawButton(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics
   // The caption sinks a pixel while pressed.
   const float sink = look.down ? 1.f : 0.f;
   DrawPlacedText(g, r.def->font, r.props[ButtonEx::kCaption].Text(), Gdiplus::RectF(0, sink, float(w), float(h)),
-                 kCentred, false, FromColorref(kWhite, int(r.def->font.textAlpha * opacity)));
+                 placement::kCentred, false, FromColorref(kWhite, int(r.def->font.textAlpha * opacity)));
 }
 
 }  // namespace kit

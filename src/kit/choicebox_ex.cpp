@@ -12,13 +12,9 @@ namespace {
 constexpr int kBox = 20;
 // The box's rim lies 2.5 pixels inside its image: the image starts left of
 // the unit so the rim meets the unit's left edge, and the caption follows
-// the rim at a small gap. The agreement box's caption of three characters
-// then ends about where the rules caption, 55 pixels into the same panel,
-// begins; the rules caption's opening bracket keeps the two apart.
+// the rim at a small gap, keeping a short caption narrow.
 constexpr int kBoxLeft = -2;
 constexpr float kCaptionLeft = 18;
-constexpr int kCentreLeft = 3;
-constexpr float kDisabledOpacity = 0.45f;
 
 }  // namespace
 
@@ -30,7 +26,7 @@ void DrawChoicebox(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graph
   const float opacity = look.enabled ? 1 : kDisabledOpacity;
   DrawStretched(g, box, Gdiplus::Rect(kBoxLeft, (h - kBox) / 2, kBox, kBox), opacity);
   DrawPlacedText(g, r.def->font, r.props[ChoiceboxEx::kCaption].Text(),
-                 Gdiplus::RectF(kCaptionLeft, 0, float(w) - kCaptionLeft, float(h)), kCentreLeft, false,
+                 Gdiplus::RectF(kCaptionLeft, 0, float(w) - kCaptionLeft, float(h)), placement::kCentreLeft, false,
                  FromColorref(r.props[ChoiceboxEx::kTextColour].Int(), int(r.def->font.textAlpha * opacity)));
 }
 

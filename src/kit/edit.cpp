@@ -7,22 +7,15 @@
 #include "kit/edit_layout.h"
 #include "kit/input.h"
 #include "kit/popup_menu.h"
+#include "kit/skinned_window.h"
 #include "kit/text.h"
-#include "runtime/services.h"
+#include "runtime/properties.h"
+#include "runtime/store.h"
 
 namespace kit {
 namespace {
 
 enum Command { kUndo = 1, kCut, kCopy, kPaste, kSelectAll };
-
-// What the box itself last saw in its content, and the content before its
-// own last change (undo swaps the two).
-struct Memory {
-  std::string known;
-  std::string undo;
-  bool canUndo = false;
-};
-Memory gMemory[kUnitCount];
 
 std::string ReadContent(Unit box) {
   return rt::ReadUnitProperty(rt::Window::Wizard, box, EditboxEx::kContent).Text();
@@ -30,11 +23,11 @@ std::string ReadContent(Unit box) {
 
 // A content the program wrote replaces the text: caret to the start, and
 // nothing to undo.
-Memory& Sync(Unit box, InputState& in) {
-  Memory& m = gMemory[int(box)];
+EditMemory& Sync(Unit box, InputState& in) {
+  EditMemory& m = State().edits[box];
   const std::string content = ReadContent(box);
   if (content != m.known) {
-    m = Memory{content, {}, false};
+    m = EditMemory{content, {}, false};
     in.caret = in.anchor = in.scroll = 0;
   }
   const int length = int(FromGbk(content).size());
@@ -43,7 +36,7 @@ Memory& Sync(Unit box, InputState& in) {
   return m;
 }
 
-void SetContent(Unit box, Memory& m, const std::string& gbk) {
+void SetContent(Unit box, EditMemory& m, const std::string& gbk) {
   m.undo = m.known;
   m.canUndo = true;
   m.known = gbk;
@@ -91,7 +84,7 @@ std::wstring ClipboardLine(HWND owner) {
 
 void Run(HWND owner, const Scene& scene, Unit box, Command command) {
   InputState& in = Input();
-  Memory& m = Sync(box, in);
+  EditMemory& m = Sync(box, in);
   const bool password = scene[box].props[EditboxEx::kPassword].Int() != 0;
   std::wstring text = FromGbk(m.known);
   const int a = std::min(in.caret, in.anchor), b = std::max(in.caret, in.anchor);
@@ -155,7 +148,7 @@ void EditDragTo(const Scene& scene, Unit box, POINT p) {
 
 bool EditKey(HWND owner, const Scene& scene, Unit box, WPARAM key, bool ctrl, bool shift) {
   InputState& in = Input();
-  const Memory& m = Sync(box, in);
+  const EditMemory& m = Sync(box, in);
   const int length = int(FromGbk(m.known).size());
   const int a = std::min(in.caret, in.anchor), b = std::max(in.caret, in.anchor);
   if (ctrl) {
@@ -180,7 +173,7 @@ bool EditKey(HWND owner, const Scene& scene, Unit box, WPARAM key, bool ctrl, bo
 
 void EditMenu(HWND owner, const Scene& scene, Unit box, POINT screen) {
   InputState& in = Input();
-  const Memory& m = Sync(box, in);
+  const EditMemory& m = Sync(box, in);
   const bool selection = in.caret != in.anchor;
   const bool password = scene[box].props[EditboxEx::kPassword].Int() != 0;
   const std::vector<MenuItem> items = {

@@ -6,9 +6,19 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "kit/scene.h"
 
 namespace kit {
+
+// What a box itself last saw in its content, and the content before its
+// own last change (undo swaps the two): part of the window's state.
+struct EditMemory {
+  std::string known;
+  std::string undo;
+  bool canUndo = false;
+};
 
 // A left press at p (window coordinates) places the caret; with extend
 // the selection grows to it instead.

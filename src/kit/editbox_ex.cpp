@@ -1,7 +1,6 @@
 // The edit box: its skin's fill inside a rounded border, the text, and
-// while it has the keys the selection and the caret. The program makes
-// caret and selection near-black and the text white, so the fill is a
-// mid-tone that both read on.
+// while it has the keys the selection and the caret. The fill is a
+// mid-tone that both white text and a near-black caret read on.
 #include <algorithm>
 
 #include "kit/draw.h"
@@ -54,7 +53,8 @@ void DrawEditbox(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphic
     Gdiplus::SolidBrush selection(FromArgb(r.props[EditboxEx::kSelectionColour].Int()));
     g.FillRectangle(&selection, left + widths[a], lineTop, widths[b] - widths[a], lineHeight);
   }
-  DrawPlacedText(g, font, text, Gdiplus::RectF(float(left), 0, float(widths.back() + 1), float(h)), 3, false,
+  DrawPlacedText(g, font, text, Gdiplus::RectF(float(left), 0, float(widths.back() + 1), float(h)),
+                 placement::kCentreLeft, false,
                  FromColorref(r.props[EditboxEx::kTextColour].Int(), font.textAlpha));
   if (look.focused && look.caretOn) {
     // One pixel wide, on the first pixel after the text before it.

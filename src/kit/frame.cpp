@@ -7,22 +7,12 @@
 
 #include "kit/draw.h"
 #include "kit/paint.h"
+#include "kit/skinned_window.h"
 
 namespace kit {
 namespace {
 
-struct Layer {
-  bool drawn = false;
-  uint32_t lookVersion = 0;
-  UnitLook look;
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;  // premultiplied ARGB, top-down
-};
-
 using DrawFunction = void (*)(const rt::UnitRecord&, const UnitLook&, Gdiplus::Graphics&, int, int);
-
-Layer gLayers[kUnitCount];
-Layer gCaptionButtons;  // the window skin's second layer
 
 // Draws the layer again when what it shows changed.
 void Refresh(Layer& layer, const rt::UnitRecord& r, const UnitLook& look, int w, int h, DrawFunction draw) {
@@ -43,7 +33,7 @@ void Refresh(Layer& layer, const rt::UnitRecord& r, const UnitLook& look, int w,
 }
 
 // dst = src * a + dst * (1 - srcAlpha * a), all premultiplied.
-void Blend(const Layer& layer, const RECT& at, const RECT& clip, int alpha, Frame& frame) {
+void Blend(const Layer& layer, const RECT& at, const RECT& clip, int alpha, Dib& frame) {
   for (int py = clip.top; py < clip.bottom; ++py) {
     const uint32_t* src = layer.pixels.data() + size_t(py - at.top) * layer.width + (clip.left - at.left);
     uint32_t* dst = frame.bits() + size_t(py) * frame.width() + clip.left;
@@ -70,46 +60,16 @@ void Blend(const Layer& layer, const RECT& at, const RECT& clip, int alpha, Fram
 
 }  // namespace
 
-Frame::~Frame() {
-  if (dc_) {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-  }
-  if (bitmap_) DeleteObject(bitmap_);
-}
-
-HBITMAP CreateTopDownDib(HDC dc, int width, int height, uint32_t** bits) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* pixels = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  *bits = static_cast<uint32_t*>(pixels);
-  return bitmap;
-}
-
-bool Frame::Create(int width, int height) {
-  bitmap_ = CreateTopDownDib(nullptr, width, height, &bits_);
-  if (!bitmap_) return false;
-  dc_ = CreateCompatibleDC(nullptr);
-  previous_ = SelectObject(dc_, bitmap_);
-  width_ = width;
-  height_ = height;
-  return true;
-}
-
-void ComposeFrame(const Scene& scene, Frame& frame) {
+void ComposeFrame(const Scene& scene, Dib& frame) {
+  Layers& layers = State().layers;
+  if (layers.units.size() < scene.units.size()) layers.units.resize(scene.units.size());
   std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
   for (const Placed& p : PaintOrder(scene)) {
     if (p.alpha <= 0) continue;  // leaves no pixel: not even worth drawing
     const rt::UnitRecord& r = scene[p.id];
     const UnitLook look = LookOf(p.id, r, scene.input);
-    Layer& layer = gLayers[int(p.id)];
-    if (r.kind != Kind::WindowEx) {
+    Layer& layer = layers.units[size_t(p.id)];
+    if (RowOf(r.kind).hit != Hit::Skin) {
       Refresh(layer, r, look, p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, DrawUnit);
       Blend(layer, p.rect, p.visible, p.alpha, frame);
       continue;
@@ -123,14 +83,11 @@ void ComposeFrame(const Scene& scene, Frame& frame) {
     RECT buttons = CaptionButtonsRect(scene.width), visible;
     OffsetRect(&buttons, p.rect.left, p.rect.top);
     if (!IntersectRect(&visible, &buttons, &p.visible)) continue;
-    Refresh(gCaptionButtons, r, look, buttons.right - buttons.left, buttons.bottom - buttons.top, DrawCaptionButtons);
-    Blend(gCaptionButtons, buttons, visible, p.alpha, frame);
+    Refresh(layers.captionButtons, r, look, buttons.right - buttons.left, buttons.bottom - buttons.top, DrawCaptionButtons);
+    Blend(layers.captionButtons, buttons, visible, p.alpha, frame);
   }
 }
 
-void DropLayers() {
-  for (Layer& layer : gLayers) layer = Layer{};
-  gCaptionButtons = Layer{};
-}
+void DropLayers() { State().layers = Layers{}; }
 
 }  // namespace kit

@@ -3,43 +3,34 @@
 // alphas. Needs no window: a test or a benchmark composes off screen.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
+#include <vector>
 
+#include "kit/dib.h"
 #include "kit/scene.h"
 
 namespace kit {
 
-// A top-down 32bpp DIB section; *bits receives its pixels.
-HBITMAP CreateTopDownDib(HDC dc, int width, int height, uint32_t** bits);
-
-// A top-down 32bpp premultiplied ARGB bitmap that GDI can select.
-class Frame {
- public:
-  Frame() = default;
-  Frame(const Frame&) = delete;
-  Frame& operator=(const Frame&) = delete;
-  ~Frame();
-
-  bool Create(int width, int height);
-  HDC dc() const { return dc_; }
-  uint32_t* bits() const { return bits_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  uint32_t* bits_ = nullptr;
-  int width_ = 0, height_ = 0;
+// One unit's cached picture.
+struct Layer {
+  bool drawn = false;
+  uint32_t lookVersion = 0;
+  UnitLook look;
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // premultiplied ARGB, top-down
 };
 
-// Draws the scene into the frame, which must be the scene's size.
-void ComposeFrame(const Scene& scene, Frame& frame);
+// The layers of one window, part of its state.
+struct Layers {
+  std::vector<Layer> units;  // indexed by unit, grown to the scene's units
+  Layer captionButtons;      // the window skin's second layer
+};
 
-// Forgets every cached layer: the units were built anew.
+// Draws the scene into the frame, which must be the scene's size, through
+// the current window's layers.
+void ComposeFrame(const Scene& scene, Dib& frame);
+
+// Forgets every cached layer of the current window.
 void DropLayers();
 
 }  // namespace kit

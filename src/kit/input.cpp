@@ -3,28 +3,24 @@
 #include "kit/draw.h"
 #include "kit/edit.h"
 #include "kit/scene.h"
-#include "runtime/definition.h"
+#include "kit/skinned_window.h"
 #include "runtime/events.h"
-#include "runtime/services.h"
+#include "runtime/properties.h"
+#include "runtime/store.h"
+#include "runtime/timer_ids.h"
 
 namespace kit {
 namespace {
 
-InputState gInput;
-
-struct Drag {
-  bool active = false;
-  POINT cursor{};  // where the press was, screen coordinates
-  POINT window{};  // the window's top left then
-} gDrag;
+using rt::kCaretBlinkTimer;
 
 // Marks the window for repaint when the handler changed the input state,
 // and only then: a mouse move over nothing costs no frame.
 class RepaintIfChanged {
  public:
-  RepaintIfChanged() : before_(gInput) {}
+  RepaintIfChanged() : before_(Input()) {}
   ~RepaintIfChanged() {
-    if (gInput != before_) rt::MarkForRepaint();
+    if (Input() != before_) rt::MarkForRepaint();
   }
 
  private:
@@ -40,29 +36,30 @@ Scene SceneOf(HWND hwnd) {
 // Every unit that takes the mouse answers a press, unless disabled; a press
 // on the skin or a disabled unit moves the window, as a click on a disabled
 // child window goes to its parent.
-bool TakesPress(const rt::UnitRecord& r) { return r.kind != Kind::WindowEx && Enabled(r); }
+bool TakesPress(const rt::UnitRecord& r) { return RowOf(r.kind).hit != Hit::Skin && Enabled(r); }
+
+bool TakesKeys(const rt::UnitRecord& r) { return RowOf(r.kind).takesKeys && Enabled(r); }
 
 CaptionButton CaptionButtonUnder(const Scene& scene, Unit unit, POINT p) {
-  if (unit == Unit::Window) return CaptionButton::None;
+  if (unit == rt::kWindowUnit) return CaptionButton::None;
   const rt::UnitRecord& r = scene[unit];
-  if (r.kind != Kind::WindowEx || !r.props[WindowEx::kCaptionButtonsShown].Int()) return CaptionButton::None;
+  if (RowOf(r.kind).hit != Hit::Skin || !r.props[WindowEx::kCaptionButtonsShown].Int()) return CaptionButton::None;
   return CaptionButtonAt(p, scene.width);
 }
 
 bool EditFocused(const Scene& scene) {
-  return gInput.focused != Unit::Window && scene[gInput.focused].kind == Kind::EditboxEx &&
-         Enabled(scene[gInput.focused]);
+  return Input().focused != rt::kWindowUnit && TakesKeys(scene[Input().focused]);
 }
 
 // The caret shows at once after every move and then blinks.
 void RestartBlink(HWND hwnd) {
-  gInput.caretOn = true;
+  Input().caretOn = true;
   SetTimer(hwnd, kCaretBlinkTimer, GetCaretBlinkTime(), nullptr);
 }
 
 void FocusUnit(HWND hwnd, Unit unit) {
-  gInput.focused = unit;
-  if (unit == Unit::Window) KillTimer(hwnd, kCaretBlinkTimer);
+  Input().focused = unit;
+  if (unit == rt::kWindowUnit) KillTimer(hwnd, kCaretBlinkTimer);
   else RestartBlink(hwnd);
 }
 
@@ -70,68 +67,66 @@ void FocusUnit(HWND hwnd, Unit unit) {
 // a disabled unit raises neither. The state changes first: a handler may
 // pump messages, and moves handled inside it see where the mouse is.
 void SetHovered(Unit unit, POINT p) {
-  const Unit old = gInput.hovered;
+  const Unit old = Input().hovered;
   if (old == unit) return;
-  gInput.hovered = unit;
+  Input().hovered = unit;
   rt::MarkForRepaint();
   auto enabled = [](Unit u) {
     std::lock_guard<std::mutex> hold(rt::StoreLock());
     return Enabled(rt::Record(u));
   };
-  if (old != Unit::Window && enabled(old)) rt::RaiseEvent(old, rt::event::kMouseLeft, p.x, p.y);
-  if (gInput.hovered == unit && unit != Unit::Window && enabled(unit))
+  if (old != rt::kWindowUnit && enabled(old)) rt::RaiseEvent(old, rt::event::kMouseLeft, p.x, p.y);
+  if (Input().hovered == unit && unit != rt::kWindowUnit && enabled(unit))
     rt::RaiseEvent(unit, rt::event::kMouseEntered, p.x, p.y);
 }
 
 void UpdateHover(const Scene& scene, POINT p) {
   const Unit unit = UnitAt(scene, p);
-  gInput.captionHot = CaptionButtonUnder(scene, unit, p);
+  Input().captionHot = CaptionButtonUnder(scene, unit, p);
   SetHovered(unit, p);
 }
 
 void StartDrag(HWND hwnd, POINT p) {
-  if (!rt::StoredWindowDefinition().record.movable) return;
+  if (!State().record.movable) return;
   RECT rc;
   GetWindowRect(hwnd, &rc);
   ClientToScreen(hwnd, &p);
-  gDrag = Drag{true, p, POINT{rc.left, rc.top}};
+  State().drag = Drag{true, p, POINT{rc.left, rc.top}};
   SetCapture(hwnd);
 }
 
 void DragTo(HWND hwnd, POINT p) {
   ClientToScreen(hwnd, &p);
-  SetWindowPos(hwnd, nullptr, gDrag.window.x + p.x - gDrag.cursor.x, gDrag.window.y + p.y - gDrag.cursor.y, 0, 0,
+  const Drag& drag = State().drag;
+  SetWindowPos(hwnd, nullptr, drag.window.x + p.x - drag.cursor.x, drag.window.y + p.y - drag.cursor.y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Click(const Scene& scene, Unit unit) {
-  switch (scene[unit].kind) {
-    case Kind::ButtonEx: rt::RaiseEvent(unit, rt::event::kClicked); break;
-    case Kind::ChoiceboxEx: {
-      // The box ticks itself; no handler is told.
-      const int32_t ticked = rt::ReadUnitProperty(rt::Window::Wizard, unit, ChoiceboxEx::kTicked).Int();
-      rt::WriteUnitProperty(rt::Window::Wizard, unit, ChoiceboxEx::kTicked, ticked ? 0 : 1);
-      break;
-    }
-    default: break;
+  const KindRow& row = RowOf(scene[unit].kind);
+  if (row.clickRaises) rt::RaiseEvent(unit, rt::event::kClicked);
+  if (row.clickToggles != kNone) {
+    // The box ticks itself; no handler is told.
+    const int32_t ticked = rt::ReadUnitProperty(rt::Window::Wizard, unit, row.clickToggles).Int();
+    rt::WriteUnitProperty(rt::Window::Wizard, unit, row.clickToggles, ticked ? 0 : 1);
   }
 }
 
 }  // namespace
 
-InputState& Input() { return gInput; }
+InputState& Input() { return State().input; }
 
 void OnMouseMove(HWND hwnd, POINT p) {
   RepaintIfChanged mark;
   TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
   TrackMouseEvent(&track);
-  if (gDrag.active) {
+  if (State().drag.active) {
     DragTo(hwnd, p);
     return;
   }
   const Scene scene = SceneOf(hwnd);
-  if (gInput.pressed != Unit::Window && gInput.pressed == gInput.focused && EditFocused(scene)) {
-    EditDragTo(scene, gInput.pressed, p);
+  if (Input().pressed != rt::kWindowUnit && Input().pressed == Input().focused && EditFocused(scene)) {
+    EditDragTo(scene, Input().pressed, p);
     RestartBlink(hwnd);
   }
   UpdateHover(scene, p);
@@ -139,10 +134,10 @@ void OnMouseMove(HWND hwnd, POINT p) {
 
 void OnMouseLeave(HWND) {
   // While a press holds the mouse, moves outside still arrive.
-  if (gDrag.active || gInput.pressed != Unit::Window || gInput.captionPressed != CaptionButton::None) return;
+  if (State().drag.active || Input().pressed != rt::kWindowUnit || Input().captionPressed != CaptionButton::None) return;
   RepaintIfChanged mark;
-  gInput.captionHot = CaptionButton::None;
-  SetHovered(Unit::Window, POINT{-1, -1});
+  Input().captionHot = CaptionButton::None;
+  SetHovered(rt::kWindowUnit, POINT{-1, -1});
 }
 
 void OnLeftDown(HWND hwnd, POINT p) {
@@ -152,30 +147,30 @@ void OnLeftDown(HWND hwnd, POINT p) {
   const Unit unit = UnitAt(scene, p);
   const CaptionButton button = CaptionButtonUnder(scene, unit, p);
   if (button != CaptionButton::None && Enabled(scene[unit])) {
-    gInput.captionPressed = button;
+    Input().captionPressed = button;
     SetCapture(hwnd);
     return;
   }
-  if (unit != Unit::Window && TakesPress(scene[unit])) {
-    gInput.pressed = unit;
+  if (unit != rt::kWindowUnit && TakesPress(scene[unit])) {
+    Input().pressed = unit;
     SetCapture(hwnd);
-    const bool edit = scene[unit].kind == Kind::EditboxEx;
-    FocusUnit(hwnd, edit ? unit : Unit::Window);
+    const bool edit = RowOf(scene[unit].kind).takesKeys;
+    FocusUnit(hwnd, edit ? unit : rt::kWindowUnit);
     if (edit) EditPress(scene, unit, p, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
     return;
   }
-  FocusUnit(hwnd, Unit::Window);
+  FocusUnit(hwnd, rt::kWindowUnit);
   StartDrag(hwnd, p);
 }
 
 void OnLeftUp(HWND hwnd, POINT p) {
   RepaintIfChanged mark;
-  const bool dragged = gDrag.active;
-  const CaptionButton button = gInput.captionPressed;
-  const Unit pressed = gInput.pressed;
-  gDrag.active = false;
-  gInput.captionPressed = CaptionButton::None;
-  gInput.pressed = Unit::Window;
+  const bool dragged = State().drag.active;
+  const CaptionButton button = Input().captionPressed;
+  const Unit pressed = Input().pressed;
+  State().drag.active = false;
+  Input().captionPressed = CaptionButton::None;
+  Input().pressed = rt::kWindowUnit;
   if (GetCapture() == hwnd) ReleaseCapture();
   if (dragged) return;
   const Scene scene = SceneOf(hwnd);
@@ -188,13 +183,13 @@ void OnLeftUp(HWND hwnd, POINT p) {
     return;
   }
   // Clicked: released over the unit that got the press, still enabled.
-  if (pressed != Unit::Window && unit == pressed && Enabled(scene[unit])) Click(scene, unit);
+  if (pressed != rt::kWindowUnit && unit == pressed && Enabled(scene[unit])) Click(scene, unit);
 }
 
 void OnRightUp(HWND hwnd, POINT p) {
   const Scene scene = SceneOf(hwnd);
   const Unit unit = UnitAt(scene, p);
-  if (unit == Unit::Window || scene[unit].kind != Kind::EditboxEx || !Enabled(scene[unit])) return;
+  if (unit == rt::kWindowUnit || !TakesKeys(scene[unit])) return;
   FocusUnit(hwnd, unit);
   rt::MarkForRepaint();  // the focus shows while the menu is open
   ClientToScreen(hwnd, &p);
@@ -205,9 +200,9 @@ void OnRightUp(HWND hwnd, POINT p) {
 
 void OnCaptureLost(HWND) {
   RepaintIfChanged mark;
-  gDrag.active = false;
-  gInput.captionPressed = CaptionButton::None;
-  gInput.pressed = Unit::Window;
+  State().drag.active = false;
+  Input().captionPressed = CaptionButton::None;
+  Input().pressed = rt::kWindowUnit;
 }
 
 bool OnKeyDown(HWND hwnd, WPARAM key) {
@@ -215,11 +210,11 @@ bool OnKeyDown(HWND hwnd, WPARAM key) {
   if (!EditFocused(scene)) return false;
   const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000, shift = GetKeyState(VK_SHIFT) & 0x8000;
   if (key == VK_APPS) {
-    POINT at = EditCaretPoint(scene, gInput.focused);
+    POINT at = EditCaretPoint(scene, Input().focused);
     ClientToScreen(hwnd, &at);
-    EditMenu(hwnd, scene, gInput.focused, at);
+    EditMenu(hwnd, scene, Input().focused, at);
   } else {
-    EditKey(hwnd, scene, gInput.focused, key, ctrl, shift);
+    EditKey(hwnd, scene, Input().focused, key, ctrl, shift);
   }
   RestartBlink(hwnd);
   rt::MarkForRepaint();
@@ -233,25 +228,24 @@ bool OnChar(HWND hwnd, WPARAM) {
 
 void OnFocus(HWND hwnd, bool gained) {
   RepaintIfChanged mark;
-  gInput.active = gained;
-  if (gained && gInput.focused != Unit::Window) RestartBlink(hwnd);
+  Input().active = gained;
+  if (gained && Input().focused != rt::kWindowUnit) RestartBlink(hwnd);
   else KillTimer(hwnd, kCaretBlinkTimer);
 }
 
 void OnCaretBlink(HWND hwnd) {
   RepaintIfChanged mark;
-  if (gInput.focused == Unit::Window || !gInput.active) {
+  if (Input().focused == rt::kWindowUnit || !Input().active) {
     KillTimer(hwnd, kCaretBlinkTimer);
     return;
   }
-  gInput.caretOn = !gInput.caretOn;
+  Input().caretOn = !Input().caretOn;
 }
 
 HCURSOR PointerAt(HWND hwnd, POINT p) {
   const Scene scene = SceneOf(hwnd);
   const Unit unit = UnitAt(scene, p);
-  if (unit != Unit::Window && scene[unit].kind == Kind::EditboxEx && Enabled(scene[unit]))
-    return LoadCursorA(nullptr, IDC_IBEAM);
+  if (unit != rt::kWindowUnit && TakesKeys(scene[unit])) return LoadCursorA(nullptr, IDC_IBEAM);
   return nullptr;
 }
 

@@ -10,9 +10,14 @@
 
 namespace kit {
 
-// The window timer that blinks the edit box's caret.
-constexpr UINT_PTR kCaretBlinkTimer = 1001;
+// Moving the window by its background: part of the window's state.
+struct Drag {
+  bool active = false;
+  POINT cursor{};  // where the press was, screen coordinates
+  POINT window{};  // the window's top left then
+};
 
+// The current window's input state.
 InputState& Input();
 
 void OnMouseMove(HWND hwnd, POINT client);

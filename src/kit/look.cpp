@@ -21,10 +21,8 @@ bool UnitLook::operator==(const UnitLook& o) const {
 }
 
 bool Enabled(const rt::UnitRecord& r) {
-  if (r.disabled) return false;
-  if (r.kind == Kind::ButtonEx) return r.props[ButtonEx::kDisabled].Int() == 0;
-  if (r.kind == Kind::ChoiceboxEx) return r.props[ChoiceboxEx::kDisabled].Int() == 0;
-  return true;
+  const int disabled = RowOf(r.kind).disabled;
+  return !r.disabled && (disabled == kNone || r.props[disabled].Int() == 0);
 }
 
 UnitLook LookOf(Unit id, const rt::UnitRecord& r, const InputState& in) {
@@ -33,22 +31,19 @@ UnitLook LookOf(Unit id, const rt::UnitRecord& r, const InputState& in) {
   if (!look.enabled) return look;
   look.hot = in.hovered == id;
   look.down = look.hot && in.pressed == id;
-  switch (r.kind) {
-    case Kind::WindowEx:
-      look.captionHot = in.captionHot;
-      // A caption button looks pressed only while the mouse is still on it.
-      if (in.captionPressed == in.captionHot) look.captionDown = in.captionPressed;
-      break;
-    case Kind::EditboxEx:
-      look.scroll = in.scroll;
-      if (in.focused == id && in.active) {
-        look.focused = true;
-        look.caretOn = in.caretOn;
-        look.caret = in.caret;
-        look.anchor = in.anchor;
-      }
-      break;
-    default: break;
+  const KindRow& row = RowOf(r.kind);
+  if (row.hit == Hit::Skin) {
+    look.captionHot = in.captionHot;
+    // A caption button looks pressed only while the mouse is still on it.
+    if (in.captionPressed == in.captionHot) look.captionDown = in.captionPressed;
+  } else if (row.takesKeys) {
+    look.scroll = in.scroll;
+    if (in.focused == id && in.active) {
+      look.focused = true;
+      look.caretOn = in.caretOn;
+      look.caret = in.caret;
+      look.anchor = in.anchor;
+    }
   }
   return look;
 }

@@ -10,9 +10,9 @@ namespace kit {
 enum class CaptionButton { None, Minimize, Close };
 
 struct InputState {
-  Unit hovered = Unit::Window;  // the unit under the mouse; Window: none
-  Unit pressed = Unit::Window;  // the unit that got the left press
-  Unit focused = Unit::Window;  // the unit that takes the keys
+  Unit hovered = rt::kWindowUnit;  // the unit under the mouse; the window unit: none
+  Unit pressed = rt::kWindowUnit;  // the unit that got the left press
+  Unit focused = rt::kWindowUnit;  // the unit that takes the keys
   bool active = false;          // the window has the keyboard
   bool caretOn = true;          // the caret's blink phase
   CaptionButton captionHot = CaptionButton::None;

@@ -8,12 +8,6 @@
 namespace kit {
 namespace {
 
-void SetOpacity(Gdiplus::ImageAttributes& attributes, float opacity) {
-  if (opacity >= 1) return;
-  Gdiplus::ColorMatrix m = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, opacity, 0}, {0, 0, 0, 0, 1}}};
-  attributes.SetColorMatrix(&m);
-}
-
 // The source part of the image scaled onto the destination rectangle. A
 // texture fill covers exactly the rectangle's pixels (a scaled DrawImage
 // under Wine drops its first column), and mirrored edges keep the part's
@@ -33,6 +27,12 @@ void DrawPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* image, Gdiplus::ImageAttrib
 }
 
 }  // namespace
+
+void SetOpacity(Gdiplus::ImageAttributes& attributes, float opacity) {
+  if (opacity >= 1) return;
+  Gdiplus::ColorMatrix m = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, opacity, 0}, {0, 0, 0, 0, 1}}};
+  attributes.SetColorMatrix(&m);
+}
 
 void PrepareGraphics(Gdiplus::Graphics& g) {
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);

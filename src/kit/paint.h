@@ -11,6 +11,12 @@
 
 namespace kit {
 
+// How much a disabled unit's picture shows.
+constexpr float kDisabledOpacity = 0.45f;
+
+// Scales the alpha of what is drawn with the attributes; opacity 0..1.
+void SetOpacity(Gdiplus::ImageAttributes& attributes, float opacity);
+
 // Anti-aliased shapes, smooth image scaling, pixel centres on half
 // coordinates so integer rectangles fill whole pixels.
 void PrepareGraphics(Gdiplus::Graphics& g);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "kit/frame.h"
+#include "kit/dib.h"
 #include "kit/paint.h"
 #include "kit/skin_images.h"
 #include "kit/text.h"
@@ -21,7 +21,6 @@ constexpr int kSeparatorHeight = 10;
 constexpr int kHighlightMargin = 8;
 constexpr float kRadius = 6;
 constexpr float kTextLeft = 18, kTextRight = 16;
-constexpr int kCentreLeft = 3, kCentreRight = 5;
 constexpr Gdiplus::ARGB kShortcutText = 0xA0FFFFFF;
 
 int HeightOf(const MenuItem& item) { return item.text ? kItemHeight : kSeparatorHeight; }
@@ -72,7 +71,7 @@ bool RegisterMenuClass() {
   return registered;
 }
 
-void Present(HWND popup, Frame& frame, const std::vector<MenuItem>& items, int hot, const rt::FontSpec& font) {
+void Present(HWND popup, Dib& frame, const std::vector<MenuItem>& items, int hot, const rt::FontSpec& font) {
   std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
   Gdiplus::Bitmap target(frame.width(), frame.height(), frame.width() * 4, PixelFormat32bppPARGB,
                          reinterpret_cast<BYTE*>(frame.bits()));
@@ -136,10 +135,10 @@ void DrawPopupMenu(Gdiplus::Graphics& g, const std::vector<MenuItem>& items, int
     if (i == hot && item.enabled)
       DrawNineSlice(g, SkinImageId::MenuItemHighlight, rc, kHighlightMargin);
     const Gdiplus::RectF text(rc.X + kTextLeft, float(rc.Y), rc.Width - kTextLeft - kTextRight, float(rc.Height));
-    DrawPlacedText(g, font, std::wstring(item.text), text, kCentreLeft, false,
+    DrawPlacedText(g, font, std::wstring(item.text), text, placement::kCentreLeft, false,
                    Gdiplus::Color(item.enabled ? kMenuText : kMenuTextDisabled));
     if (item.shortcut) {
-      DrawPlacedText(g, font, std::wstring(item.shortcut), text, kCentreRight, false,
+      DrawPlacedText(g, font, std::wstring(item.shortcut), text, placement::kCentreRight, false,
                      Gdiplus::Color(item.enabled ? kShortcutText : kMenuTextDisabled));
     }
   }
@@ -150,7 +149,7 @@ void DrawPopupMenu(Gdiplus::Graphics& g, const std::vector<MenuItem>& items, int
 int RunPopupMenu(HWND owner, POINT screen, const std::vector<MenuItem>& items, const rt::FontSpec& font) {
   if (items.empty() || !RegisterMenuClass()) return 0;
   const SIZE size = PopupMenuSize(items);
-  Frame frame;
+  Dib frame;
   if (!frame.Create(size.cx, size.cy)) return 0;
   const POINT at = PlaceOnMonitor(screen, BodySize(items));
   HWND popup = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kMenuClass, L"",

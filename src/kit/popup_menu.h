@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "runtime/definition.h"
+#include "runtime/window_def.h"
 
 namespace kit {
 

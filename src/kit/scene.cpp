@@ -8,29 +8,25 @@ namespace kit {
 namespace {
 
 bool Shown(const rt::UnitRecord& r) {
-  if (!r.visible) return false;
-  switch (r.kind) {
-    case Kind::ButtonEx: return r.props[ButtonEx::kVisible].Int() != 0;
-    case Kind::ChoiceboxEx: return r.props[ChoiceboxEx::kVisible].Int() != 0;
-    case Kind::Timer:
-    case Kind::Window: return false;
-    default: return true;
-  }
+  const KindRow& row = RowOf(r.kind);
+  return r.visible && row.placed && (row.visible == kNone || r.props[row.visible].Int() != 0);
 }
+
+bool IsSkin(const rt::UnitRecord& r) { return RowOf(r.kind).hit == Hit::Skin; }
 
 void Place(const Scene& scene, Unit id, RECT clip, POINT origin, int parentAlpha, std::vector<Placed>& out) {
   const rt::UnitRecord& r = scene[id];
   if (!Shown(r)) return;
   // The window skin covers the whole window whatever its own place.
-  const bool skin = r.kind == Kind::WindowEx;
+  const bool skin = IsSkin(r);
   RECT rect = skin ? RECT{0, 0, scene.width, scene.height}
                    : RECT{origin.x + r.left, origin.y + r.top, origin.x + r.left + r.width, origin.y + r.top + r.height};
   RECT visible;
   if (!IntersectRect(&visible, &rect, &clip)) return;
   const int alpha = AlphaOf(r) * parentAlpha / 255;
   out.push_back(Placed{id, rect, visible, alpha});
-  if (r.kind != Kind::MinutesboxEx) return;
-  for (int i = 1; i < kUnitCount; ++i) {
+  if (!RowOf(r.kind).panel) return;
+  for (int i = 1; i < int(scene.units.size()); ++i) {
     if (scene.units[i].parent == id) Place(scene, Unit(i), visible, POINT{rect.left, rect.top}, alpha, out);
   }
 }
@@ -43,35 +39,27 @@ Scene TakeScene(int width, int height) {
   scene.height = height;
   {
     std::lock_guard<std::mutex> hold(rt::StoreLock());
-    for (int i = 0; i < kUnitCount; ++i) scene.units[i] = rt::Record(Unit(i));
+    scene.units = rt::Records();
   }
   scene.input = Input();
   return scene;
 }
 
 int AlphaOf(const rt::UnitRecord& r) {
-  int a = 255;
-  switch (r.kind) {
-    case Kind::ButtonEx: a = r.props[ButtonEx::kAlpha].Int(); break;
-    case Kind::LabelEx: a = r.props[LabelEx::kAlpha].Int(); break;
-    case Kind::MinutesboxEx: a = r.props[MinutesboxEx::kAlpha].Int(); break;
-    case Kind::ChoiceboxEx: a = r.props[ChoiceboxEx::kAlpha].Int(); break;
-    case Kind::EditboxEx: a = r.props[EditboxEx::kAlpha].Int(); break;
-    case Kind::ProgressbarEx: a = r.props[ProgressbarEx::kAlpha].Int(); break;
-    default: break;
-  }
-  return std::clamp(a, 0, 255);
+  const int alpha = RowOf(r.kind).alpha;
+  return alpha == kNone ? 255 : std::clamp(r.props[alpha].Int(), 0, 255);
 }
 
 std::vector<Placed> PaintOrder(const Scene& scene) {
   std::vector<Placed> out;
   const RECT all{0, 0, scene.width, scene.height};
-  auto skin = [&scene](int i) { return scene.units[i].kind == Kind::WindowEx; };
-  for (int i = 1; i < kUnitCount; ++i) {
+  const int count = int(scene.units.size());
+  auto skin = [&scene](int i) { return IsSkin(scene.units[i]); };
+  for (int i = 1; i < count; ++i) {
     if (skin(i)) Place(scene, Unit(i), all, POINT{0, 0}, 255, out);
   }
-  for (int i = 1; i < kUnitCount; ++i) {
-    if (!skin(i) && scene.units[i].parent == Unit::Window) Place(scene, Unit(i), all, POINT{0, 0}, 255, out);
+  for (int i = 1; i < count; ++i) {
+    if (!skin(i) && scene.units[i].parent == rt::kWindowUnit) Place(scene, Unit(i), all, POINT{0, 0}, 255, out);
   }
   return out;
 }
@@ -90,21 +78,14 @@ Unit UnitAt(const Scene& scene, POINT p) {
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
     if (!PtInRect(&it->visible, p)) continue;
     const rt::UnitRecord& r = scene[it->id];
-    switch (r.kind) {
-      case Kind::WindowEx: return it->id;
-      case Kind::LabelEx:
-        if (r.props[LabelEx::kStateColoursOn].Int() <= 0) continue;
-        [[fallthrough]];
-      case Kind::ButtonEx:
-      case Kind::ChoiceboxEx:
-      case Kind::EditboxEx:
-        // A unit nobody can see catches no mouse.
-        if (it->alpha > 0) return it->id;
-        continue;
-      default: continue;
-    }
+    const KindRow& row = RowOf(r.kind);
+    if (row.hit == Hit::Skin) return it->id;
+    if (row.hit != Hit::Solid) continue;
+    if (row.hitSwitch != kNone && r.props[row.hitSwitch].Int() <= 0) continue;
+    // A unit nobody can see catches no mouse.
+    if (it->alpha > 0) return it->id;
   }
-  return Unit::Window;
+  return rt::kWindowUnit;
 }
 
 }  // namespace kit

@@ -14,10 +14,10 @@ namespace kit {
 
 struct Scene {
   int width = 0, height = 0;  // the window's client area
-  rt::UnitRecord units[kUnitCount];
+  std::vector<rt::UnitRecord> units;  // indexed by unit, one per unit of the window
   InputState input;
 
-  const rt::UnitRecord& operator[](Unit id) const { return units[int(id)]; }
+  const rt::UnitRecord& operator[](Unit id) const { return units[size_t(id)]; }
 };
 
 // A copy of every unit record, taken under the store lock, and the kit's
@@ -40,13 +40,12 @@ std::vector<Placed> PaintOrder(const Scene& scene);
 // Where the unit is drawn; false when it is not.
 bool FindPlaced(const Scene& scene, Unit id, Placed* out);
 
-// The unit under p: the topmost one that takes the mouse and can be seen,
-// the window skin where there is none, Window outside the window. Like
-// static text and group boxes, captions (unless their state colours are
-// on), panels and progress bars let the mouse through to what lies below.
+// The unit under p: the topmost one that takes the mouse (its kind's hit)
+// and can be seen, the window skin where there is none, the window unit
+// outside the window.
 Unit UnitAt(const Scene& scene, POINT p);
 
-// The unit's own alpha by its kind, 0..255 (-1 draws like 0).
+// The unit's own alpha by its kind's row, 0..255 (-1 draws like 0).
 int AlphaOf(const rt::UnitRecord& r);
 
 }  // namespace kit

@@ -19,13 +19,13 @@ enum class SkinImageId : int {
   CloseHover,
   ClosePressed,
   CloseDisabled,
-  // Image skin A (main and browse buttons), 194 x 30, nine-sliced to the
-  // button's size with kButtonSliceMargin.
+  // Image skin A, 194 x 30, nine-sliced to the button's size with
+  // kButtonSliceMargin.
   ButtonNormal,
   ButtonHover,
   ButtonPressed,
-  // Colour button skin (finish button), 527 x 313 JPEGs, drawn to the
-  // button's size clipped to a rounded rectangle of kFinishCornerRadius.
+  // Colour button skin, 527 x 313 JPEGs, drawn to the button's size
+  // clipped to a rounded rectangle of kFinishCornerRadius.
   FinishNormal,
   FinishHover,  // also pressed
   // Check-box skin, 20 x 20: the box beside the caption.
@@ -72,11 +72,11 @@ Gdiplus::Bitmap* SkinImage(SkinImageId id);
 // Pixels at each edge of the image skin A states that keep their size when a
 // button is drawn: the rounded corners and the rim live inside them.
 constexpr int kButtonSliceMargin = 7;
-// Corner radius of the finish button, whose JPEG skin has no alpha.
+// Corner radius of the colour button, whose JPEG skin has no alpha.
 constexpr int kFinishCornerRadius = 10;
 
 // Theme colours, ARGB (0xAARRGGBB).
-constexpr Gdiplus::ARGB kAccent = 0xFF0088FF;  // azure, the rules caption's hover
+constexpr Gdiplus::ARGB kAccent = 0xFF0088FF;  // azure
 constexpr Gdiplus::ARGB kWindowBorder = 0xFF26344F;
 // Colour progress skin: a rounded track, and a bar that runs left to right
 // from start to end colour.

@@ -1,12 +1,12 @@
 #include "kit/text.h"
 
-#include "kit/frame.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
+
+#include "kit/dib.h"
 
 namespace kit {
 namespace {
@@ -41,29 +41,6 @@ HFONT GdiFont(const rt::FontSpec& spec) {
   }
   return font;
 }
-
-// A 32bpp top-down DIB selected into the text DC while it lives.
-class Canvas {
- public:
-  Canvas(HDC dc, int w, int h) : dc_(dc) {
-    bitmap_ = CreateTopDownDib(dc, w, h, &bits_);
-    if (bitmap_) previous_ = SelectObject(dc, bitmap_);
-  }
-  ~Canvas() {
-    if (!bitmap_) return;
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  uint32_t* bits() const { return bits_; }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  uint32_t* bits_ = nullptr;
-};
 
 }  // namespace
 
@@ -106,8 +83,8 @@ void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::w
   const int y = placement / 3 == 0 ? 0 : placement / 3 == 1 ? (boxH - textH) / 2 : boxH - textH;
   const int canvasW = textW + 2 * kInk, canvasH = textH + 2 * kInk;
   if (textW > 0 && textH > 0) {
-    Canvas canvas(dc, canvasW, canvasH);
-    if (canvas.bits()) {
+    Dib canvas;
+    if (canvas.Create(canvasW, canvasH, dc)) {
       RECT rc{kInk, kInk, kInk + textW, kInk + textH};
       DrawTextW(dc, text.c_str(), int(text.size()), &rc, flags | (wrap ? kColumn[placement % 3] : DT_LEFT));
       GdiFlush();

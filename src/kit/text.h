@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "runtime/definition.h"
+#include "runtime/window_def.h"
 
 namespace kit {
 
 std::wstring FromGbk(const std::string& text);
 std::string ToGbk(const std::wstring& text);
 
-// Text placement v: line v / 3 (top, centre, bottom), column v % 3 (left,
+// Text placement v (placement::): line v / 3 (top, centre, bottom), column v % 3 (left,
 // centre, right). A placed text starts right at its box's edge. With wrap
 // the lines break at the box's width. Drawn anti-aliased in colour (its
 // alpha included); the box's fractions are rounded to whole pixels.

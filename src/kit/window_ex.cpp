@@ -11,7 +11,6 @@ namespace {
 constexpr int kCaptionButtonW = 27, kCaptionButtonH = 22;
 constexpr int kEdge = 1;           // the border's width: the buttons sit inside it
 constexpr float kTitleLeft = 10;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 SkinImageId CaptionImage(CaptionButton button, const UnitLook& look) {
   const int base = int(button == CaptionButton::Close ? SkinImageId::CloseNormal : SkinImageId::MinimizeNormal);
@@ -57,7 +56,8 @@ void DrawWindowSkin(const rt::UnitRecord& r, const UnitLook&, Gdiplus::Graphics&
   if (r.props[WindowEx::kTitleShown].Int()) {
     const float right = float(CaptionButtonRect(CaptionButton::Minimize, w).left);
     DrawPlacedText(g, r.def->font, r.props[WindowEx::kTitle].Text(),
-                   Gdiplus::RectF(kTitleLeft, float(kEdge), right - kTitleLeft, float(kCaptionButtonH)), 3, false,
+                   Gdiplus::RectF(kTitleLeft, float(kEdge), right - kTitleLeft, float(kCaptionButtonH)),
+                   placement::kCentreLeft, false,
                    FromColorref(kWhite, r.def->font.textAlpha));
   }
 }

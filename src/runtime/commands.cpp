@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "runtime/services.h"
+#include "runtime/threads.h"
 
 namespace rt {
 namespace {
@@ -85,10 +85,6 @@ int ShowMessageBox(const std::string& text, unsigned flags, const std::string& t
 bool OpenWithShell(const std::string& path) {
   return reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, "", SW_SHOWNORMAL)) > 32;
 }
-
-}  // namespace rt
-
-namespace rt {
 
 void DelayWhileProcessingEvents(int ms) {
   if (ms <= 0) return;

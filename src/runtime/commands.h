@@ -23,10 +23,6 @@ int ShowMessageBox(const std::string& text, unsigned flags, const std::string& t
 // folder, shown normally.
 bool OpenWithShell(const std::string& path);
 
-}  // namespace rt
-
-namespace rt {
-
 // Dispatches the window's events for ms milliseconds without sleeping.
 void DelayWhileProcessingEvents(int ms);
 

@@ -3,24 +3,25 @@
 #include <atomic>
 #include <vector>
 
-#include "runtime/definition.h"
-#include "runtime/testing.h"
-
 namespace rt {
 namespace {
 
 std::atomic<int> gSuppression{0};
 std::vector<Binding> gOverrides;
+const std::vector<Binding>* gBindings = nullptr;
 
 }  // namespace
+
+void UseBindings(const std::vector<Binding>& bindings) { gBindings = &bindings; }
 
 void RaiseSuppression() { ++gSuppression; }
 void LowerSuppression() { --gSuppression; }
 
 bool RaiseEvent(Unit unit, int event, int32_t a, int32_t b) {
   if (gSuppression > 0) return false;
-  const std::vector<Binding>* lists[] = {&gOverrides, &StoredWindowDefinition().bindings};
+  const std::vector<Binding>* lists[] = {&gOverrides, gBindings};
   for (const std::vector<Binding>* bindings : lists) {
+    if (!bindings) continue;
     for (const Binding& binding : *bindings) {
       if (binding.unit != unit || binding.event != event) continue;
       if (binding.handler.plain) binding.handler.plain();

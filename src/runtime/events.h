@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "wizard/units.h"
+#include "runtime/unit.h"
+#include "runtime/window_def.h"
 
 namespace rt {
 
@@ -16,5 +17,15 @@ bool RaiseEvent(Unit unit, int event, int32_t a = 0, int32_t b = 0);
 // dropped, not kept.
 void RaiseSuppression();
 void LowerSuppression();
+
+// The bindings events are delivered by; InitRuntime hands them over.
+void UseBindings(const std::vector<Binding>& bindings);
+
+namespace testing {
+// Runs handler instead of the bound one (a null handler: nothing runs, but
+// the event counts as bound).
+void OverrideBinding(Unit unit, int event, Handler handler);
+void ClearBindingOverrides();
+}  // namespace testing
 
 }  // namespace rt

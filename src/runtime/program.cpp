@@ -7,8 +7,6 @@
 #include <atomic>
 
 #include "runtime/events.h"
-#include "runtime/testing.h"
-#include "runtime/window.h"
 
 namespace rt {
 namespace {
@@ -16,6 +14,8 @@ namespace {
 std::atomic<bool> gEnding{false};
 void (*gEndRoutine)() = nullptr;
 ULONG_PTR gGdiplusToken = 0;
+const WindowDef* gDefinition = nullptr;
+HostFactory gMakeHost = nullptr;
 
 void SetCurrentDirectoryToProgramFolder() {
   char path[MAX_PATH];
@@ -38,9 +38,19 @@ void SetCurrentDirectoryToProgramFolder() {
   ExitProcess(static_cast<UINT>(code));
 }
 
+// The window and its units, built with events suppressed.
+void BuildStartWindow() {
+  RaiseSuppression();
+  if (!BuildWindow(*gDefinition, gMakeHost)) FailService("start window");
+  LowerSuppression();
+}
+
 }  // namespace
 
-void InitRuntime() {
+void InitRuntime(const WindowDef& def, HostFactory makeHost) {
+  gDefinition = &def;
+  gMakeHost = makeHost;
+  UseBindings(def.bindings);
   if (FAILED(OleInitialize(nullptr))) FailService("COM");
   Gdiplus::GdiplusStartupInput input;
   if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) FailService("GDI+");
@@ -51,15 +61,13 @@ void InitRuntime() {
 void RegisterEndRoutine(void (*routine)()) { gEndRoutine = routine; }
 
 void LoadStartWindow(Window) {
-  RaiseSuppression();
-  if (!BuildWizardWindow(StoredWindowDefinition())) FailService("start window");
-  LowerSuppression();
-  RaiseEvent(Unit::Window, event::kCreated);
+  BuildStartWindow();
+  RaiseEvent(kWindowUnit, event::kCreated);
   if (IsWindow(WizardHwnd())) {
-    RaiseEvent(Unit::Window, 3);
-    if (IsWindow(WizardHwnd())) RaiseEvent(Unit::Window, 4);
+    RaiseEvent(kWindowUnit, event::kAfterCreated);
+    if (IsWindow(WizardHwnd())) RaiseEvent(kWindowUnit, event::kBeforeShown);
   }
-  if (IsWindow(WizardHwnd())) ApplyWindowVisible(true);
+  if (IsWindow(WizardHwnd())) Host()->ApplyVisible(true);
 }
 
 void RunMessageLoop() {
@@ -72,14 +80,7 @@ void RunMessageLoop() {
 }
 
 namespace testing {
-void RebuildWindow() {
-  static bool initialised = false;
-  if (!initialised) InitRuntime();
-  initialised = true;
-  RaiseSuppression();
-  if (!BuildWizardWindow(StoredWindowDefinition())) FailService("start window");
-  LowerSuppression();
-}
+void RebuildWindow() { BuildStartWindow(); }
 }  // namespace testing
 
 bool ProgramEnding() { return gEnding.load(std::memory_order_acquire); }

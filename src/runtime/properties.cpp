@@ -1,14 +1,11 @@
-// Reading and writing unit properties from any thread.
+#include "runtime/properties.h"
+
 #include <windows.h>
 
-#include <atomic>
-
-#include "kit/rules.h"
 #include "runtime/program.h"
-#include "runtime/services.h"
 #include "runtime/store.h"
-#include "runtime/testing.h"
 #include "runtime/window.h"
+#include "runtime/write_rules.h"
 
 namespace rt {
 namespace {
@@ -21,14 +18,6 @@ struct WriteRequest {
 };
 
 testing::WriteObserver gObserver;
-
-// Writes the runtime serves itself, and the ones that switch the window or
-// a timer, are carried out by the window's thread.
-bool NeedsWindowThread(Kind kind, int index) {
-  if (index < prop::kFirstKindProperty) return true;
-  if (kind == Kind::WindowEx) return index == WindowEx::kLayeredMode;
-  return kind == Kind::Timer && index == Timer::kPeriod;
-}
 
 Value ReadLocked(const UnitRecord& r, int index) {
   switch (index) {
@@ -67,19 +56,21 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
     std::lock_guard<std::mutex> hold(StoreLock());
     UnitRecord& r = Record(unit);
     kind = r.kind;
-    stored = kit::StoredValue(r, index, value);
+    stored = StoredValue(r, index, value);
     // Same value: nothing at all. The window's own visible is the one
     // exception: it is stored as shown before the window first is.
-    const bool showsWindow = unit == Unit::Window && index == prop::kVisible;
+    const bool showsWindow = unit == kWindowUnit && index == prop::kVisible;
     if (ReadLocked(r, index) == stored && !showsWindow) return;
     StoreLocked(r, index, stored);
-    if (kit::ChangesLook(kind, index)) ++r.lookVersion;
+    if (ChangesLook(kind, index)) ++r.lookVersion;
   }
   MarkForRepaint();
-  if (unit == Unit::Window && index == prop::kVisible) ApplyWindowVisible(stored.Int() != 0);
-  else if (unit == Unit::Window && index == prop::kMousePointer) ApplyWindowPointer(stored.Bytes());
-  else if (kind == Kind::WindowEx && index == WindowEx::kLayeredMode) ApplyLayeredMode(stored.Int() != 0);
-  else if (kind == Kind::Timer && index == Timer::kPeriod) ApplyTimerPeriod(unit, stored.Int());
+  if (kind == Kind::Timer && index == Timer::kPeriod) ApplyTimerPeriod(unit, stored.Int());
+  WindowHost* host = Host();
+  if (!host) return;
+  if (unit == kWindowUnit && index == prop::kVisible) host->ApplyVisible(stored.Int() != 0);
+  else if (unit == kWindowUnit && index == prop::kMousePointer) host->ApplyPointer(stored.Bytes());
+  else if (kind == Kind::WindowEx && index == WindowEx::kLayeredMode) host->ApplyLayeredMode(stored.Int() != 0);
 }
 
 }  // namespace
@@ -113,11 +104,10 @@ void WriteUnitProperty(Window, Unit unit, int index, const Value& value) {
   ApplyWrite(unit, index, value);
 }
 
-LRESULT HandleWriteRequest(WPARAM wParam) {
-  const auto* request = reinterpret_cast<const WriteRequest*>(wParam);
-  if (!ProgramEnding()) ApplyWrite(request->unit, request->index, *request->value);
-  SetEvent(request->done);
-  return 0;
+void CarryOutWriteRequest(uintptr_t request) {
+  const auto* write = reinterpret_cast<const WriteRequest*>(request);
+  if (!ProgramEnding()) ApplyWrite(write->unit, write->index, *write->value);
+  SetEvent(write->done);
 }
 
 namespace testing {

@@ -1,13 +1,11 @@
-// The services every handler and animation uses: unit properties, event
-// pumping, sleeping, threads and the end of the program. Safe to call from
-// any thread unless a comment says otherwise.
+// Reading and writing unit properties, from any thread.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <functional>
 
+#include "runtime/unit.h"
 #include "runtime/value.h"
-#include "wizard/units.h"
 
 namespace rt {
 
@@ -18,18 +16,16 @@ enum class Window { Wizard };
 Value ReadUnitProperty(Window window, Unit unit, int index);
 void WriteUnitProperty(Window window, Unit unit, int index, const Value& value);
 
-// Dispatches what is already waiting in the calling thread's queue and
-// returns; never waits. A worker thread has no queue: returns at once.
-void ProcessPendingEvents();
+// Carries out a worker's write on the window's thread; the runtime's
+// hidden window calls it with the request the worker posted.
+void CarryOutWriteRequest(uintptr_t request);
 
-// Sleeps at least ms (negative counts as 0) without dispatching anything.
-void SleepMs(int ms);
-
-using ThreadEntry = void (*)();
-// Starts a detached thread running entry; nobody can wait for or stop it.
-bool StartThread(ThreadEntry entry);
-
-// Ends the program with code. Never returns.
-[[noreturn]] void ExitProgram(int code);
+namespace testing {
+// Called on the writing thread for every WriteUnitProperty call, with the
+// value as written (before any range rule). Set it only while no other
+// thread writes.
+using WriteObserver = std::function<void(Unit unit, int index, const Value& written)>;
+void SetWriteObserver(WriteObserver observer);
+}  // namespace testing
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "runtime/program.h"
+#include "runtime/startup.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   int code = ProgramStart();

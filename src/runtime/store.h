@@ -5,15 +5,16 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
-#include "runtime/definition.h"
+#include "runtime/window_def.h"
 
 namespace rt {
 
 struct UnitRecord {
   const UnitDef* def = nullptr;
   Kind kind = Kind::Window;
-  Unit parent = Unit::Window;
+  Unit parent = kWindowUnit;
   int32_t left = 0, top = 0, width = 0, height = 0, tag = 0;
   int32_t visible = 1, disabled = 0;
   std::string pointer;  // byte set: 4-byte little-endian index of a standard pointer
@@ -24,8 +25,10 @@ struct UnitRecord {
 std::mutex& StoreLock();
 // Caller holds StoreLock().
 UnitRecord& Record(Unit unit);
+// Every record, indexed by unit. Caller holds StoreLock().
+const std::vector<UnitRecord>& Records();
 
-// Fills every record from the definition's initial values.
+// Makes one record per unit of the definition, at its initial values.
 void ResetStore(const WindowDef& def);
 
 // The window needs drawing again; the repaint tick takes the mark.

@@ -1,7 +1,8 @@
 // Pumping, sleeping and detached threads.
+#include "runtime/threads.h"
+
 #include <windows.h>
 
-#include "runtime/services.h"
 #include "runtime/window.h"
 
 namespace rt {

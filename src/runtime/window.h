@@ -1,19 +1,40 @@
-// The wizard's one real window and the runtime's hidden window, both owned
-// by the window's thread. Internal to the runtime.
+// The program's window, as far as the runtime knows it: a host the program
+// hands over a factory for, and its timers; and the runtime's own hidden
+// window. All owned by the window's thread. Internal to the runtime, and
+// the interface the kit's window implements.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "runtime/definition.h"
+#include "runtime/window_def.h"
 
 namespace rt {
+
+// The window the units live in. It presents them, takes the input, and
+// carries out the writes that change the window itself.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  // nullptr once the window is destroyed.
+  virtual HWND hwnd() const = 0;
+  virtual void ApplyVisible(bool visible) = 0;
+  virtual void ApplyPointer(const std::string& bytes) = 0;
+  virtual void ApplyLayeredMode(bool layered) = 0;
+};
+
+// Creates the window from the definition, not yet shown, with the store
+// already at its initial values; nullptr on failure.
+using HostFactory = std::unique_ptr<WindowHost> (*)(const WindowDef& def);
 
 bool OnWindowThread();
 HWND WizardHwnd();
 HWND RuntimeHwnd();
+// The current window, or nullptr before the first is built.
+WindowHost* Host();
 
 // Messages of the runtime's hidden window.
 enum : UINT {
@@ -29,19 +50,11 @@ enum : UINT {
 bool CreateRuntimeWindow();
 void DestroyRuntimeWindow();
 
-// Creates the wizard window, not yet shown, with every unit at its initial
-// values. Replaces an earlier one (tests build it more than once).
-bool BuildWizardWindow(const WindowDef& def);
+// The one place a window and all its state are made: replaces an earlier
+// window (tests build it more than once), resets the store, has the host
+// made, arms the timer units.
+bool BuildWindow(const WindowDef& def, HostFactory makeHost);
 
-// Effects of property writes that need the window's thread.
-void ApplyLayeredMode(bool layered);
 void ApplyTimerPeriod(Unit timer, int32_t period);
-void ApplyWindowVisible(bool visible);
-void ApplyWindowPointer(const std::string& bytes);
 
-}  // namespace rt
-
-namespace rt {
-// Carries out a worker's write on the window's thread (properties.cpp).
-LRESULT HandleWriteRequest(WPARAM wParam);
 }  // namespace rt

@@ -1,14 +1,14 @@
-// The shape of the stored window definition: the window record, its units
-// with their initial values, and the event bindings. The wizard supplies
-// the one definition; the runtime builds the window from it.
+// The shape of a stored window definition: the window record, its units
+// with their initial values, and the event bindings. The program hands its
+// definition to InitRuntime; the runtime builds the window from it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "kit/kinds.h"
+#include "runtime/kinds.h"
+#include "runtime/unit.h"
 #include "runtime/value.h"
-#include "wizard/units.h"
 
 namespace rt {
 
@@ -69,12 +69,12 @@ struct WindowDef {
 // Event numbers the kit and runtime raise.
 namespace event {
 constexpr int kCreated = 0, kMayClose = 1;        // the window
+// Raised on the window right after created, each only while it still
+// exists; bound to nothing in this program.
+constexpr int kAfterCreated = 3, kBeforeShown = 4;
 constexpr int kClicked = 0;                      // buttons
 constexpr int kMouseEntered = 2, kMouseLeft = 3;  // captions
 constexpr int kTick = 0;                         // timers
 }  // namespace event
-
-// Supplied by the program.
-const WindowDef& StoredWindowDefinition();
 
 }  // namespace rt

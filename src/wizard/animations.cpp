@@ -2,9 +2,11 @@
 
 #include <atomic>
 
-#include "kit/kinds.h"
-#include "runtime/services.h"
+#include "runtime/kinds.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 #include "wizard/step_loop.h"
+#include "wizard/units.h"
 
 using rt::Window;
 
@@ -31,7 +33,7 @@ constexpr char kSlogan[] = "一键美化  随心所欲";
 // Which slide-ins are still running, by slot: path panel, rules panel,
 // desktop option, Start-menu option. Set before the thread starts.
 std::atomic<bool> gSlidingIn[4];
-std::atomic<bool> gClimbing{false};
+std::atomic<bool> gProgressClimbing{false};
 
 void SlideIn(int slot, const StepLoop& loop) {
   RunStepLoop(loop);
@@ -70,7 +72,7 @@ void SwapWelcomeForSlogan() {
 
 void ClimbProgress() {
   RunStepLoop(kClimbProgress);
-  gClimbing = false;
+  gProgressClimbing = false;
 }
 
 void FadeOutInstallingCaption() { RunStepLoop(kFadeOutInstallingCaption); }
@@ -110,6 +112,6 @@ void StartSlideOuts() {
   rt::StartThread(SlideOutStartMenuOptionThread);
 }
 
-bool ProgressClimbRunning() { return gClimbing; }
+bool ProgressClimbRunning() { return gProgressClimbing; }
 
-void StartProgressClimb() { StartMarked(gClimbing, ClimbProgressThread); }
+void StartProgressClimb() { StartMarked(gProgressClimbing, ClimbProgressThread); }

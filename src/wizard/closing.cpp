@@ -1,11 +1,12 @@
 // Closing the window, and the finish button.
 #include "wizard/closing.h"
 
-#include "kit/kinds.h"
 #include "runtime/commands.h"
-#include "runtime/services.h"
-#include "wizard/handlers.h"
+#include "runtime/kinds.h"
+#include "runtime/program.h"
+#include "runtime/properties.h"
 #include "wizard/step_loop.h"
+#include "wizard/units.h"
 
 using rt::ReadUnitProperty;
 using rt::Window;

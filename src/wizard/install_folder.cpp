@@ -2,11 +2,10 @@
 
 #include <windows.h>
 
-#include "kit/kinds.h"
 #include "runtime/commands.h"
-#include "runtime/services.h"
-#include "wizard/handlers.h"
-#include "wizard/opening.h"
+#include "runtime/kinds.h"
+#include "runtime/properties.h"
+#include "wizard/units.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "install/install_steps.h"
+#include "wizard/install_timer.h"
 
-#include "install/commands.h"
-#include "kit/kinds.h"
-#include "payload/payload.h"
+#include "install/file_commands.h"
+#include "install/suite_files.h"
 #include "runtime/commands.h"
-#include "runtime/services.h"
+#include "runtime/kinds.h"
+#include "runtime/program.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 #include "wizard/animations.h"
 #include "wizard/closing.h"
-#include "wizard/handlers.h"
+#include "wizard/units.h"
 
 using rt::ReadUnitProperty;
 using rt::Window;
@@ -25,28 +27,7 @@ std::string InstallFolder() {
 
 bool Ticked(Unit option) { return ReadUnitProperty(Window::Wizard, option, ChoiceboxEx::kTicked).Int() != 0; }
 
-// The main program: entry 1's name in the install folder.
-std::string MainProgramPath() { return InstallFolder() + payload::kPayloadTable[0].name; }
-
-struct FailedWrite {
-  std::string path;
-  unsigned long error = 0;
-};
-
-// Writes the eight files in table order, servicing the window between them;
-// returns the first that failed, or an empty path.
-FailedWrite WritePayload() {
-  FailedWrite first;
-  for (const payload::PayloadEntry& entry : payload::kPayloadTable) {
-    const std::string path = InstallFolder() + entry.name;
-    unsigned long error = 0;
-    if (!install::WriteBytesToFile(path, entry.data, entry.size, &error) && first.path.empty()) {
-      first = {path, error};
-    }
-    rt::ProcessPendingEvents();
-  }
-  return first;
-}
+std::string MainProgramPath() { return install::MainProgramPath(InstallFolder()); }
 
 // The progress climb must not put the bar back below its end.
 void CompleteProgress() {
@@ -58,25 +39,10 @@ void CompleteProgress() {
   rt::ProcessPendingEvents();
 }
 
-[[noreturn]] void EndFailedInstall(const FailedWrite& failed) {
+[[noreturn]] void EndFailedInstall(const install::FailedWrite& failed) {
   rt::ShowMessageBox("安装未能完成：无法写入文件“" + failed.path + "”。\n原因：" + rt::SystemErrorText(failed.error), 0);
   ClosingFade();
   rt::ExitProgram(kFailedExitCode);
-}
-
-}  // namespace
-
-void CreateFolderChain() {
-  const std::vector<std::string> pieces = install::SplitText(InstallFolder(), "\\");
-  std::string prefix;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i == 0) {
-      prefix = pieces[0];
-      continue;
-    }
-    prefix += "\\" + pieces[i];
-    install::CreateFolder(prefix);
-  }
 }
 
 void StartFinishAnimations() {
@@ -85,10 +51,12 @@ void StartFinishAnimations() {
   rt::StartThread(ShowFinishButtonThread);
 }
 
+}  // namespace
+
 void OnInstallTimer() {
   WriteUnitProperty(Window::Wizard, Unit::时钟3, Timer::kPeriod, 0);
-  CreateFolderChain();
-  const FailedWrite failed = WritePayload();
+  install::CreateFolderChain(InstallFolder());
+  const install::FailedWrite failed = install::WritePayload(InstallFolder());
   // Shortcuts to a program that isn't there would point to nothing.
   const bool installed = failed.path.empty();
   std::string unsaved;

@@ -1,14 +1,13 @@
-// The main button: from the first page to the second, then the install
-// request.
-#include <windows.h>
+#include "wizard/main_button.h"
 
-#include "kit/kinds.h"
 #include "runtime/commands.h"
-#include "runtime/services.h"
+#include "runtime/kinds.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 #include "wizard/animations.h"
-#include "wizard/dots.h"
-#include "wizard/handlers.h"
+#include "wizard/progress_timers.h"
 #include "wizard/step_loop.h"
+#include "wizard/units.h"
 #include "wizard/usable_folder.h"
 
 using rt::ReadUnitProperty;
@@ -24,7 +23,7 @@ constexpr StepLoop kCaptionClimb{Unit::标签EX1, prop::kTop, -1, Passed::Below,
 
 // Set while the caption climbs: a press then would start a second set of
 // slide-ins inside the first.
-bool gClimbing = false;
+bool gCaptionClimbing = false;
 
 void BeginInstallProgress() {
   gDotCounter = 1;
@@ -36,12 +35,12 @@ void BeginInstallProgress() {
 }  // namespace
 
 void OnMainButtonClick() {
-  if (gClimbing) return;
+  if (gCaptionClimbing) return;
   const std::string caption = ReadUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kCaption).Text();
   if (caption == kNext) {
-    gClimbing = true;
+    gCaptionClimbing = true;
     RunStepLoop(kCaptionClimb);
-    gClimbing = false;
+    gCaptionClimbing = false;
     rt::ProcessPendingEvents();
     StartSlideIns();
     WriteUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kCaption, kInstall);

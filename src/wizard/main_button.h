@@ -1,15 +1,5 @@
-// The wizard's event handlers, bound to units in the window definition.
+// The main button: from the first page to the second, then the install
+// request.
 #pragma once
 
-#include <cstdint>
-
-void OnWindowCreated();
-[[noreturn]] void OnWindowClosing();
-void OnRulesCaptionEnter(int32_t, int32_t);
-void OnRulesCaptionLeave(int32_t, int32_t);
-void OnBrowseClick();
 void OnMainButtonClick();
-[[noreturn]] void OnFinishClick();
-void OnStartTimer();
-void OnDotsTimer();
-void OnInstallTimer();

@@ -1,11 +1,11 @@
 // Opening the window, and the hand pointer over the user-rules caption.
 #include "wizard/opening.h"
 
-#include "kit/kinds.h"
-#include "runtime/services.h"
-#include "wizard/handlers.h"
+#include "runtime/kinds.h"
+#include "runtime/properties.h"
 #include "wizard/install_folder.h"
 #include "wizard/step_loop.h"
+#include "wizard/units.h"
 
 using rt::Window;
 using rt::WriteUnitProperty;

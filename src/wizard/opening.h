@@ -1,4 +1,5 @@
-// Colour and pointer conversions the opening handlers use.
+// Opening the window, and the hand pointer over the user-rules caption;
+// with the colour and pointer conversions they use.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +10,6 @@ int32_t ToArgb(int32_t colorref, int32_t alpha);
 // The four little-endian bytes of n.
 std::string ToBytes(int32_t n);
 
-// Is64BitWindows: whether this 32-bit process runs under WOW64.
-int32_t Is64BitWindows();
+void OnWindowCreated();
+void OnRulesCaptionEnter(int32_t, int32_t);
+void OnRulesCaptionLeave(int32_t, int32_t);

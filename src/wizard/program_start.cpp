@@ -1,5 +1,10 @@
 // The program's start routine.
+#include "wizard/program_start.h"
+
+#include "kit/skinned_window.h"
 #include "runtime/program.h"
+#include "runtime/startup.h"
+#include "wizard/stored_window.h"
 
 namespace {
 
@@ -9,8 +14,10 @@ void OnProgramEnd() {}
 
 }  // namespace
 
+void InitWizardRuntime() { rt::InitRuntime(StoredWindowDefinition(), kit::CreateSkinnedWindow); }
+
 int ProgramStart() {
-  rt::InitRuntime();
+  InitWizardRuntime();
   SetUpGlobals();
   rt::RegisterEndRoutine(OnProgramEnd);
   rt::LoadStartWindow(rt::Window::Wizard);

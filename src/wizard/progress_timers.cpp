@@ -1,9 +1,10 @@
-// The start timer and the dots timer.
-#include "kit/kinds.h"
-#include "runtime/services.h"
+#include "wizard/progress_timers.h"
+
+#include "runtime/kinds.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 #include "wizard/animations.h"
-#include "wizard/dots.h"
-#include "wizard/handlers.h"
+#include "wizard/units.h"
 
 using rt::Window;
 using rt::WriteUnitProperty;

@@ -1,4 +1,5 @@
-// The installing caption's dots.
+// The start timer, which sets off the progress climb and the install, and
+// the dots timer of the installing caption.
 #pragma once
 
 #include <cstdint>
@@ -10,3 +11,6 @@ extern int32_t gDotCounter;
 
 // n dots, or "" when n <= 0.
 std::string RepeatDots(int32_t n);
+
+void OnStartTimer();
+void OnDotsTimer();

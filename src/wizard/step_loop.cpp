@@ -1,6 +1,7 @@
 #include "wizard/step_loop.h"
 
-#include "runtime/services.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
 
 using rt::ReadUnitProperty;
 using rt::Window;

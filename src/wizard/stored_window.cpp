@@ -1,17 +1,23 @@
 // The wizard window as stored: the window record, the eighteen units with
 // every initial value, and which handler each event runs.
-#include "runtime/definition.h"
+#include "wizard/stored_window.h"
 
-#include "wizard/handlers.h"
+#include "wizard/closing.h"
+#include "wizard/install_folder.h"
+#include "wizard/install_timer.h"
+#include "wizard/main_button.h"
+#include "wizard/opening.h"
+#include "wizard/progress_timers.h"
+#include "wizard/units.h"
 
-namespace rt {
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;  // COLORREF
-constexpr int32_t kBlue = 0xFF0000;
+using namespace rt;
+
+constexpr int32_t kBlue = 0xFF0000;  // COLORREF
 constexpr int32_t kGreen = 0x00FF00;
 constexpr int32_t kRed = 0x0000FF;
-constexpr int kCentred = 4;  // text placement: line v / 3, column v % 3
+using placement::kCentred;
 
 constexpr FontSpec Font(int size) { return FontSpec{L"微软雅黑", size, true, 254}; }
 
@@ -149,6 +155,4 @@ const WindowDef kDefinition = {
 
 }  // namespace
 
-const WindowDef& StoredWindowDefinition() { return kDefinition; }
-
-}  // namespace rt
+const rt::WindowDef& StoredWindowDefinition() { return kDefinition; }

@@ -2,6 +2,8 @@
 // definition's unit table and never change at run time.
 #pragma once
 
+#include "runtime/unit.h"
+
 enum class Unit : int {
   Window,      // the window itself
   时钟3,       // install timer
@@ -22,7 +24,4 @@ enum class Unit : int {
   按钮EX1,     // main button
   标签EX1,     // welcome caption
   窗口EX1,     // window skin
-  Count
 };
-
-constexpr int kUnitCount = static_cast<int>(Unit::Count);

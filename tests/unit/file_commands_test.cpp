@@ -1,4 +1,4 @@
-#include "install/commands.h"
+#include "install/file_commands.h"
 
 #include <windows.h>
 #include <objbase.h>

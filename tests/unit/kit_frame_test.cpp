@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/dib.h"
 #include "kit/draw.h"
 #include "kit/frame.h"
 #include "kit/paint.h"
@@ -20,7 +21,7 @@ constexpr int kWidth = 638, kHeight = 332;
 using Pixels = std::vector<uint32_t>;
 
 Pixels Compose(const kit::Scene& scene) {
-  kit::Frame frame;
+  kit::Dib frame;
   EXPECT_TRUE(frame.Create(scene.width, scene.height));
   kit::ComposeFrame(scene, frame);
   return Pixels(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height());

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "install/commands.h"
+#include "install/file_commands.h"
 
 namespace {
 

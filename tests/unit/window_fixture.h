@@ -6,13 +6,21 @@
 
 #include <vector>
 
-#include "kit/kinds.h"
-#include "runtime/services.h"
-#include "runtime/testing.h"
+#include "runtime/events.h"
+#include "runtime/kinds.h"
+#include "runtime/program.h"
+#include "runtime/properties.h"
+#include "runtime/threads.h"
+#include "wizard/program_start.h"
+#include "wizard/units.h"
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { rt::testing::RebuildWindow(); }
+  void SetUp() override {
+    static const bool started = (InitWizardRuntime(), true);
+    (void)started;
+    rt::testing::RebuildWindow();
+  }
   void TearDown() override {
     rt::testing::SetWriteObserver(nullptr);
     rt::testing::ClearBindingOverrides();

@@ -2,14 +2,13 @@
 // dots caption, the folder chain.
 #include <windows.h>
 
-#include "install/install_steps.h"
+#include "install/suite_files.h"
 #include "runtime/commands.h"
 #include "runtime/program.h"
 #include "runtime/window.h"
-#include "wizard/dots.h"
-#include "wizard/handlers.h"
 #include "wizard/install_folder.h"
 #include "wizard/opening.h"
+#include "wizard/progress_timers.h"
 #include "wizard/usable_folder.h"
 #include "window_fixture.h"
 
@@ -148,10 +147,7 @@ class FolderChainTest : public WizardTest {
     const DWORD a = GetFileAttributesA(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
   }
-  void Chain(const std::string& folder) {
-    Write(Unit::编辑框EX1, EditboxEx::kContent, folder);
-    CreateFolderChain();
-  }
+  void Chain(const std::string& folder) { install::CreateFolderChain(folder); }
   std::string root_;
   std::vector<std::string> made_;
 };

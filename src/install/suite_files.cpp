@@ -1,0 +1,39 @@
+#include "install/suite_files.h"
+
+#include <vector>
+
+#include "install/file_commands.h"
+#include "payload/payload.h"
+#include "runtime/threads.h"
+
+namespace install {
+
+void CreateFolderChain(const std::string& folder) {
+  const std::vector<std::string> pieces = SplitText(folder, "\\");
+  std::string prefix;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i == 0) {
+      prefix = pieces[0];
+      continue;
+    }
+    prefix += "\\" + pieces[i];
+    CreateFolder(prefix);
+  }
+}
+
+FailedWrite WritePayload(const std::string& folder) {
+  FailedWrite first;
+  for (const payload::PayloadEntry& entry : payload::kPayloadTable) {
+    const std::string path = folder + entry.name;
+    unsigned long error = 0;
+    if (!WriteBytesToFile(path, entry.data, entry.size, &error) && first.path.empty()) {
+      first = {path, error};
+    }
+    rt::ProcessPendingEvents();
+  }
+  return first;
+}
+
+std::string MainProgramPath(const std::string& folder) { return folder + payload::kPayloadTable[0].name; }
+
+}  // namespace install

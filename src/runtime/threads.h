@@ -1,0 +1,17 @@
+// Pumping, sleeping and detached threads. Safe to call from any thread.
+#pragma once
+
+namespace rt {
+
+// Dispatches what is already waiting in the calling thread's queue and
+// returns; never waits. A worker thread has no queue: returns at once.
+void ProcessPendingEvents();
+
+// Sleeps at least ms (negative counts as 0) without dispatching anything.
+void SleepMs(int ms);
+
+using ThreadEntry = void (*)();
+// Starts a detached thread running entry; nobody can wait for or stop it.
+bool StartThread(ThreadEntry entry);
+
+}  // namespace rt
