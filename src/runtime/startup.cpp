@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "runtime/program.h"
+#include "runtime/system_libraries.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  rt::RestrictLibrarySearch();
   int code = ProgramStart();
   rt::ExitProgram(code);
 }

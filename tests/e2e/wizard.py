@@ -28,6 +28,7 @@ SUITE = [("corvalin.exe", 867_840), ("ferrowind.exe", 718_848), ("halvoren.exe",
          ("sorbique.exe", 666_112), ("pellucor.dll", 257_024), ("sorbique.dll", 242_688),
          ("ferrowind.dll", 242_688), ("ostrivel.dll", 242_688)]
 BOX_TITLE = "信息："
+BROWSE_TITLE = "选择文件夹"      # the folder browser, as Wine titles it
 REMINDER = "请仔细阅读《Quillmere用户守则》，并同意！"
 CORVALIN_TITLE = "Quillmere Corvalin"
 
@@ -37,6 +38,7 @@ RULES_CAPTION = (132, 170)     # 标签EX3 at 55,11 240x16 in 分组框EX2
 DESKTOP_OPTION = (40, 220)     # 选择框EX2, 17,200 223x40
 START_MENU_OPTION = (40, 270)  # 选择框EX3, 17,250 223x40
 FINISH_BUTTON = (308, 184)     # 按钮EX3, 184,144 248x80
+BROWSE_BUTTON = (598, 130)     # 按钮EX2, 571,5 55x22 in 分组框EX1 (0,114) on the second page
 CLOSE_BUTTON = (623, 12)       # the skin's close button, 610..636 x 1..22
 NEUTRAL = (320, 245)           # no unit here on any page
 
@@ -245,6 +247,14 @@ class Installer(Wizard):
             time.sleep(0.5)
         raise AssertionError(f"no window '{title}' within {timeout * self.slowness} s")
 
+    def wait_gone(self, title, timeout=30):
+        """Waits until no shown window has this title."""
+        deadline = self._deadline(timeout)
+        while self.windows_named(title):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the window '{title}' stayed up")
+            time.sleep(0.05)
+
     def windows_named(self, title, visible=True):
         only = ["--onlyvisible"] if visible else []
         found = self._xdotool("search", *only, "--name", f"^{title}$", check=False)
@@ -310,11 +320,7 @@ class Installer(Wizard):
         (box,) = self.windows_named(BOX_TITLE)
         self._xdotool("windowfocus", "--sync", str(box))
         self._xdotool("key", "Return")
-        deadline = self._deadline(timeout)
-        while self.windows_named(BOX_TITLE):
-            if time.monotonic() > deadline:
-                raise AssertionError("the message box stayed up")
-            time.sleep(0.05)
+        self.wait_gone(BOX_TITLE, timeout)
 
     def processes(self):
         out = self._probe_output("processes")
