@@ -9,24 +9,37 @@ emulator that cannot run such threads crashes the wizard at its first
 "下一步". There the happy path is skipped with what the probe showed."""
 
 import os
+import signal
 import subprocess
+import tempfile
 import time
 import unittest
 
-from harness import SCRIPTS, TITLE
+from harness import SCRIPTS, TITLE, exe_arch, runs_i386_natively
 from wizard import Installer, walk_happy_path
 
 
-def probe_threads():
-    """Whether the thread probe ran to its end here, and what it showed."""
+def probe_threads(timeout=600):
+    """Whether the thread probe ran to its end here, and what it showed. A
+    probe that hangs (as it can under qemu) is ended after timeout seconds,
+    with the prefix's other Wine processes."""
     started = time.monotonic()
-    done = subprocess.run([str(SCRIPTS / "wine-run"), os.environ["QM_THREAD_PROBE"]],
-                          capture_output=True, text=True, errors="replace", timeout=1500)
-    shown = (done.stdout + done.stderr).strip().splitlines()
-    works = done.returncode == 0 and "all 4 threads ended" in done.stdout
-    print(f"[product] thread probe: exit code {done.returncode} after "
-          f"{time.monotonic() - started:.0f} s", flush=True)
-    return works, f"exit code {done.returncode}: " + " | ".join(shown[-6:])
+    with tempfile.TemporaryFile("w+", errors="replace") as out:
+        probe = subprocess.Popen([str(SCRIPTS / "wine-run"), os.environ["QM_THREAD_PROBE"]],
+                                 stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            code = probe.wait(timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(probe.pid, signal.SIGKILL)
+            probe.wait()
+            subprocess.run(["bash", "-c", f'source "{SCRIPTS}/wine-env.sh" && wineserver -k'])
+            code = f"none: still running after {timeout} s"
+        out.seek(0)
+        shown = out.read()
+    took = time.monotonic() - started
+    print(f"[product] thread probe: exit code {code} after {took:.0f} s", flush=True)
+    works = code == 0 and "all 4 threads ended" in shown
+    return works, f"exit code {code}: " + " | ".join(shown.strip().splitlines()[-6:])
 
 
 class ProductTest(unittest.TestCase):
@@ -40,12 +53,12 @@ class ProductTest(unittest.TestCase):
             self.assertEqual(wizard.wait_exit(), 0)
 
     def test_happy_path(self):
+        if exe_arch(os.environ["QM_EXE"]) == "i686" and not runs_i386_natively():
+            works, shown = probe_threads()
+            if not works:
+                self.skipTest("this machine's qemu-i386 cannot run the wizard's worker "
+                              f"threads (thread probe: {shown})")
         with Installer("product_walk") as wizard:
-            if wizard.emulated:
-                works, shown = probe_threads()
-                if not works:
-                    self.skipTest("this machine's qemu-i386 cannot run the wizard's worker "
-                                  f"threads (thread probe: {shown})")
             started = time.monotonic()
             walk_happy_path(self, wizard)
             print(f"[product] walked to corvalin.exe in {time.monotonic() - started:.0f} s",
