@@ -78,9 +78,17 @@ until xdotool search --onlyvisible --name '^Quillmere安装向导$' >/dev/null 2
   ((SECONDS < deadline)) || { echo "run-wizard: no wizard window after 15 minutes" >&2; exit 1; }
   sleep 0.5
 done
-sleep 3  # the fade-in
+# The shot once the fade-in has ended: two in a row alike (emulated, the fade
+# takes far longer than its 3 s).
 shot=$build/wizard.png
 import -window root "$shot"
+for _ in $(seq 120); do
+  sleep 0.5
+  import -window root "$shot.next.png"
+  same=$(compare -metric AE "$shot" "$shot.next.png" null: 2>&1) || true
+  mv -f "$shot.next.png" "$shot"
+  [[ $same == 0 ]] && break
+done
 cat <<EOT
 run-wizard: the wizard's window, as it shows now: $shot
   Look at it with any image viewer (from a desktop, or copy it off this machine).

@@ -43,7 +43,7 @@ def probe_threads(timeout=600):
 
 
 class ProductTest(unittest.TestCase):
-    def test_window_opens_and_esc_ends_it(self):
+    def test_opens_and_esc_ends_it(self):
         with Installer("product_esc") as wizard:
             wizard.start()
             window = wizard.wait_window()
@@ -52,7 +52,7 @@ class ProductTest(unittest.TestCase):
             wizard.key(window, "Escape")
             self.assertEqual(wizard.wait_exit(), 0)
 
-    def test_happy_path(self):
+    def test_walk_to_corvalin(self):
         if exe_arch(os.environ["QM_EXE"]) == "i686" and not runs_i386_natively():
             works, shown = probe_threads()
             if not works:
