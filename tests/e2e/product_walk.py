@@ -50,6 +50,12 @@ class ProductTest(unittest.TestCase):
             self.assertEqual(wizard.window_name(window), TITLE)
             wizard.wait_still("shown", window)
             wizard.key(window, "Escape")
+            # Emulated, now and then the first press never reaches the
+            # window (it stays shown, unchanged, for minutes): press again,
+            # as a user would, and say so.
+            if wizard.emulated and not wizard.ended_within(60) and wizard.windows_named(TITLE):
+                print("[product_esc] no close 60 s after Esc: pressing it again", flush=True)
+                wizard.key(window, "Escape")
             self.assertEqual(wizard.wait_exit(), 0)
 
     def test_walk_to_corvalin(self):
