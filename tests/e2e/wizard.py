@@ -97,6 +97,32 @@ def link_target(path):
     return data[start:data.index(b"\0", start)].decode("gbk"), show
 
 
+def walk_happy_path(test, wizard):
+    """The whole wizard as a user goes through it, checked on the way (test
+    is the unittest.TestCase): welcome page, "下一步", the agreement, "安装",
+    the installing page, "立即体验"; exit code 0, the eight files byte for
+    byte, both shortcuts pointing at corvalin.exe, and corvalin.exe's window."""
+    window = wizard.open()
+    wizard.next_page(window)
+    wizard.request_install(window)
+    wizard.wait_first_file()
+    wizard.screenshot("installing", window)
+    wizard.wait_payload()
+    wizard.settle("finish-page", window)
+    wizard.click(window, *FINISH_BUTTON)
+    # corvalin.exe is a PE32: where 32-bit code is emulated it takes
+    # minutes to start, and the shell's start waits for it.
+    test.assertEqual(wizard.wait_exit(timeout=600), 0)
+
+    test.assertEqual(payload_problems(wizard.install_dir), [])
+    corvalin = wizard.install_folder + "\\" + SUITE[0][0]
+    for link in (wizard.desktop_link, wizard.start_menu_link):
+        test.assertEqual(link_target(link)[0], corvalin)
+    test.assertIn("corvalin.exe", wizard.processes())
+    wizard.wait_window_of_another(CORVALIN_TITLE, timeout=600)
+    wizard.screenshot("corvalin")
+
+
 class Installer(Wizard):
     """One run of the wizard, driven as a user does."""
 
