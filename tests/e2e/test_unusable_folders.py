@@ -6,9 +6,12 @@ import pathlib
 import unittest
 
 from harness import differing_pixels
-from wizard import AGREEMENT, MAIN_BUTTON, NEUTRAL, Installer
+from wizard import AGREEMENT, MAIN_BUTTON, NEUTRAL, Installer, crop
 
 EDIT_BOX = (325, 131)  # 编辑框EX1, 80,5 485x24 in 分组框EX1 (3,114) once slid in
+# The check boxes, the browse button and the main button: not the edit box,
+# whose caret and focus look change with the box.
+STILL_STRIPS = [(0, 150, 250, 120), (572, 116, 58, 28), (504, 280, 112, 32)]
 
 
 def paste_folder(wizard, window, folder):
@@ -43,7 +46,7 @@ class UnusableFoldersTest(unittest.TestCase):
             for folder, reason in cases:
                 with self.subTest(folder=folder):
                     paste_folder(wizard, window, folder)
-                    shown = wizard.settle("pasted", window)
+                    shown = wizard.screenshot("pasted", window)
                     wizard.click(window, *MAIN_BUTTON)
                     text = box_text(wizard.wait_message_box())
                     wizard.screenshot("message")
@@ -51,8 +54,10 @@ class UnusableFoldersTest(unittest.TestCase):
                     self.assertIn(reason, text)
                     wizard.dismiss_message_box()
                     wizard.move(window, *NEUTRAL)
-                    after = wizard.settle("still-second-page", window)
-                    self.assertEqual(differing_pixels(shown, after), 0, "the page did not stay")
+                    after = wizard.screenshot("still-second-page", window)
+                    for strip in STILL_STRIPS:
+                        self.assertEqual(differing_pixels(crop(shown, strip), crop(after, strip)), 0,
+                                         f"the page did not stay: {strip} changed")
                     self.assertEqual(list(wizard.drive_d.iterdir()), [])
                     self.assertEqual(tree(program_folder), before)
             self.assertFalse(wizard.desktop_link.exists())
