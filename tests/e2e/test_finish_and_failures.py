@@ -6,12 +6,7 @@ import shutil
 import time
 import unittest
 
-from wizard import CORVALIN_TITLE, FINISH_BUTTON, SUITE, Installer, payload_problems
-
-
-def box_text(boxes):
-    (box,) = boxes
-    return " ".join(text for kind, text in box if kind == "Static")
+from wizard import CORVALIN_TITLE, FINISH_BUTTON, SUITE, Installer, box_text, payload_problems
 
 
 class FinishAndFailuresTest(unittest.TestCase):

@@ -6,7 +6,7 @@ import pathlib
 import unittest
 
 from harness import differing_pixels
-from wizard import AGREEMENT, MAIN_BUTTON, NEUTRAL, Installer, crop
+from wizard import AGREEMENT, MAIN_BUTTON, NEUTRAL, Installer, box_text, crop
 
 EDIT_BOX = (325, 131)  # 编辑框EX1, 80,5 485x24 in 分组框EX1 (3,114) once slid in
 # The check boxes, the browse button and the main button: not the edit box,
@@ -19,11 +19,6 @@ def paste_folder(wizard, window, folder):
     wizard.click(window, *EDIT_BOX)
     wizard.key(window, "ctrl+a", "ctrl+v")
     wizard.move(window, *NEUTRAL)
-
-
-def box_text(boxes):
-    (box,) = boxes
-    return " ".join(text for kind, text in box if kind == "Static")
 
 
 def tree(folder):

@@ -78,6 +78,12 @@ def payload_problems(folder, complete=True):
     return problems
 
 
+def box_text(boxes):
+    """The one message box's text (message_boxes), its lines joined."""
+    (box,) = boxes
+    return " ".join(text for kind, text in box if kind == "Static")
+
+
 def link_target(path):
     """The target path and show command a .lnk file holds (its LinkInfo's
     local base path, in the ANSI code page 936)."""
