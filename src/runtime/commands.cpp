@@ -87,7 +87,8 @@ int ShowMessageBox(const std::string& text, unsigned flags, const std::string& t
 bool OpenWithShell(const std::string& path, unsigned long* error) {
   SHELLEXECUTEINFOA info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_FLAG_NO_UI;
+  // No async start: the program ends right after.
+  info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
   info.lpFile = path.c_str();
   info.lpDirectory = "";
   info.nShow = SW_SHOWNORMAL;
