@@ -17,6 +17,8 @@ namespace {
 
 constexpr char kProductLink[] = "Quillmere";
 constexpr char kStartMenuLink[] = "Quillmere\\Quillmere";
+constexpr char kDesktopName[] = "桌面";
+constexpr char kStartMenuName[] = "开始菜单";
 constexpr int kFailedExitCode = 1;
 
 std::string InstallFolder() {
@@ -42,6 +44,8 @@ FailedWrite WritePayload() {
     unsigned long error = 0;
     if (!install::WriteBytesToFile(path, entry.data, entry.size, &error) && first.path.empty()) {
       first = {path, error};
+      // A close in the pumps from here on ends as the failure does.
+      SetCloseExitCode(kFailedExitCode);
     }
     rt::ProcessPendingEvents();
   }
@@ -56,6 +60,19 @@ void CompleteProgress() {
   }
   WriteUnitProperty(Window::Wizard, Unit::进度条EX1, ProgressbarEx::kPosition, 100);
   rt::ProcessPendingEvents();
+}
+
+// Saves the link to the main program in a special folder; "" when saved,
+// else the line naming it for the box. A folder the shell cannot find is a
+// failure: a bare link name would land in the current folder.
+std::string SaveLink(int specialFolder, const char* folderName, const char* link) {
+  const std::string folder = install::GetSpecialFolder(specialFolder);
+  if (folder.empty()) return std::string("\n") + link + ".lnk（找不到" + folderName + "文件夹）";
+  // The Start-menu link's own folder.
+  const size_t own = std::string(link).rfind('\\');
+  if (own != std::string::npos) install::CreateFolder(folder + std::string(link, own));
+  if (install::CreateShortcut(folder + link, MainProgramPath())) return {};
+  return "\n" + folder + link + ".lnk";
 }
 
 [[noreturn]] void EndFailedInstall(const FailedWrite& failed) {
@@ -92,17 +109,9 @@ void OnInstallTimer() {
   // Shortcuts to a program that isn't there would point to nothing.
   const bool installed = failed.path.empty();
   std::string unsaved;
-  if (installed && Ticked(Unit::选择框EX2)) {
-    const std::string link = install::GetSpecialFolder(install::kDesktopFolder) + kProductLink;
-    if (!install::CreateShortcut(link, MainProgramPath())) unsaved += "\n" + link + ".lnk";
-  }
+  if (installed && Ticked(Unit::选择框EX2)) unsaved += SaveLink(install::kDesktopFolder, kDesktopName, kProductLink);
   rt::ProcessPendingEvents();
-  if (installed && Ticked(Unit::选择框EX3)) {
-    const std::string startMenu = install::GetSpecialFolder(install::kStartMenuFolder);
-    install::CreateFolder(startMenu + kProductLink);
-    const std::string link = startMenu + kStartMenuLink;
-    if (!install::CreateShortcut(link, MainProgramPath())) unsaved += "\n" + link + ".lnk";
-  }
+  if (installed && Ticked(Unit::选择框EX3)) unsaved += SaveLink(install::kStartMenuFolder, kStartMenuName, kStartMenuLink);
   rt::DelayWhileProcessingEvents(1000);
   CompleteProgress();
   if (!installed) EndFailedInstall(failed);

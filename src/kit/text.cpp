@@ -65,23 +65,28 @@ class Canvas {
   uint32_t* bits_ = nullptr;
 };
 
-}  // namespace
-
-std::wstring FromGbk(const std::string& text) {
+std::wstring Decode(UINT codePage, const std::string& text) {
   if (text.empty()) return {};
-  int n = MultiByteToWideChar(kGbk, 0, text.data(), int(text.size()), nullptr, 0);
+  int n = MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
   std::wstring wide(n, L'\0');
-  MultiByteToWideChar(kGbk, 0, text.data(), int(text.size()), wide.data(), n);
+  MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), wide.data(), n);
   return wide;
 }
 
-std::string ToGbk(const std::wstring& text) {
+std::string Encode(UINT codePage, const std::wstring& text) {
   if (text.empty()) return {};
-  int n = WideCharToMultiByte(kGbk, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  int n = WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
   std::string narrow(n, '\0');
-  WideCharToMultiByte(kGbk, 0, text.data(), int(text.size()), narrow.data(), n, nullptr, nullptr);
+  WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), narrow.data(), n, nullptr, nullptr);
   return narrow;
 }
+
+}  // namespace
+
+std::wstring FromGbk(const std::string& text) { return Decode(kGbk, text); }
+std::string ToGbk(const std::wstring& text) { return Encode(kGbk, text); }
+std::wstring FromAnsi(const std::string& text) { return Decode(CP_ACP, text); }
+std::string ToAnsi(const std::wstring& text) { return Encode(CP_ACP, text); }
 
 void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::wstring& text,
                     const Gdiplus::RectF& box, int placement, bool wrap, Gdiplus::Color colour) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "runtime/commands.h"
 #include "runtime/events.h"
 #include "runtime/testing.h"
 #include "runtime/window.h"
@@ -21,12 +22,10 @@ void SetCurrentDirectoryToProgramFolder() {
   char path[MAX_PATH];
   DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return;
-  for (DWORD i = n; i > 0; --i) {
-    if (path[i - 1] == '\\') {
-      path[i - 1] = '\0';
-      break;
-    }
-  }
+  // By characters: a double-byte character's trail byte can be 0x5C.
+  const int separator = FindTextReverse(std::string(path, n), "\\");
+  if (separator < 1) return;
+  path[separator - 1] = '\0';
   SetCurrentDirectoryA(path);
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr char kMainProgram[] = "\\corvalin.exe";
 constexpr StepLoop kFadeOut{Unit::窗口EX1, WindowEx::kContentAlpha, -1, Passed::Below, 1, 2};
 
+int gCloseExitCode = 0;
+
 void LowerFinishButton() {
   const int32_t alpha = ReadUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int();
   WriteUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha, alpha - 1);
@@ -28,14 +30,21 @@ void ClosingFade() {
   RunStepLoop(kFadeOut, LowerFinishButton);
 }
 
+void SetCloseExitCode(int code) { gCloseExitCode = code; }
+
 void OnWindowClosing() {
   ClosingFade();
-  rt::ExitProgram(0);
+  rt::ExitProgram(gCloseExitCode);
 }
 
 void OnFinishClick() {
   ClosingFade();
   const std::string folder = ReadUnitProperty(Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
-  rt::OpenWithShell(folder + kMainProgram);
+  unsigned long error = 0;
+  // The install itself succeeded: a program that won't start is told, not
+  // an exit code.
+  if (!rt::OpenWithShell(folder + kMainProgram, &error)) {
+    rt::ShowMessageBox("无法启动“" + folder + kMainProgram + "”。\n原因：" + rt::SystemErrorText(error), 0);
+  }
   rt::ExitProgram(0);
 }

@@ -4,3 +4,7 @@
 // Back to layered mode, then the window and the finish button fade
 // together by one every 2 ms until the window is transparent.
 void ClosingFade();
+
+// The exit code a close request ends with from now on (0 until a payload
+// write has failed).
+void SetCloseExitCode(int code);

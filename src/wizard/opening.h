@@ -9,5 +9,6 @@ int32_t ToArgb(int32_t colorref, int32_t alpha);
 // The four little-endian bytes of n.
 std::string ToBytes(int32_t n);
 
-// Is64BitWindows: whether this 32-bit process runs under WOW64.
+// Is64BitWindows: whether Windows is 64-bit: a 32-bit process asks whether
+// it runs under WOW64.
 int32_t Is64BitWindows();

@@ -80,6 +80,12 @@ def payload_problems(folder, complete=True):
     return problems
 
 
+def box_text(boxes):
+    """The one message box's text (message_boxes), its lines joined."""
+    (box,) = boxes
+    return " ".join(text for kind, text in box if kind == "Static")
+
+
 def link_target(path):
     """The target path and show command a .lnk file holds (its LinkInfo's
     local base path, in the ANSI code page 936)."""
@@ -134,9 +140,10 @@ class Installer(Wizard):
 
     @property
     def install_folder(self):
-        """The default folder: a PE32 in the 64-bit prefix is under WOW64."""
-        wow64 = self.arch == "i686" and self.winearch != "win32"
-        return r"D:\Program Files (x86)\Quillmere" if wow64 else r"D:\Program Files\Quillmere"
+        """The default folder: "(x86)" on 64-bit Windows, which the 64-bit
+        prefix is for both builds (a PE32 there runs under WOW64)."""
+        windows64 = self.arch == "x86_64" or self.winearch != "win32"
+        return r"D:\Program Files (x86)\Quillmere" if windows64 else r"D:\Program Files\Quillmere"
 
     @property
     def install_dir(self):
