@@ -16,6 +16,9 @@ namespace {
 constexpr char kMainProgram[] = "\\corvalin.exe";
 constexpr StepLoop kFadeOut{Unit::窗口EX1, WindowEx::kContentAlpha, -1, Passed::Below, 1, 2};
 
+// Window's thread only.
+bool gClosing = false;
+
 void LowerFinishButton() {
   const int32_t alpha = ReadUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int();
   WriteUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha, alpha - 1);
@@ -28,12 +31,16 @@ void ClosingFade() {
   RunStepLoop(kFadeOut, LowerFinishButton);
 }
 
+bool ClosingBegun() { return gClosing; }
+
 void OnWindowClosing() {
+  gClosing = true;
   ClosingFade();
   rt::ExitProgram(0);
 }
 
 void OnFinishClick() {
+  gClosing = true;
   ClosingFade();
   const std::string folder = ReadUnitProperty(Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
   rt::OpenWithShell(folder + kMainProgram);

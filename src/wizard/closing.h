@@ -4,3 +4,7 @@
 // Back to layered mode, then the window and the finish button fade
 // together by one every 2 ms until the window is transparent.
 void ClosingFade();
+
+// Whether a close request or the finish button has begun the closing fade:
+// from then on no timer starts install work, the process ends with the fade.
+bool ClosingBegun();
