@@ -48,7 +48,8 @@ class PressWhileFadingInTest(unittest.TestCase):
                 second = wizard.settle("after-one-press", window)
                 opened = x11.brightness(wizard.grab(window))
                 print(f"[{name}] pressed {pressed:.2f} s, released {released:.2f} s after the window "
-                      f"showed; brightness then {at_press:.1f} of {opened:.1f}", flush=True)
+                      f"showed; brightness then {at_press:.1f} of {opened:.1f}; X window "
+                      f"{window.id:#x}, now {[hex(w) for w in wizard.windows_named(window.title)]}", flush=True)
                 self.assertEqual(differing_pixels(self.second_page, second), 0,
                                  "one press during the fade-in did not give the second page")
                 wizard.key(window, "Escape")
