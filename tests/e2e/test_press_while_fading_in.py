@@ -7,7 +7,7 @@ import unittest
 
 import x11
 from harness import differing_pixels
-from wizard import MAIN_BUTTON, NEUTRAL, Installer
+from wizard import MAIN_BUTTON, NEUTRAL, Installer, reference_second_page
 
 # (name, seconds after the window shows: press, release)
 PRESSES = [
@@ -20,13 +20,7 @@ PRESSES = [
 class PressWhileFadingInTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # The second page as a press after the fade gives it.
-        with Installer("press_after_fade") as wizard:
-            window = wizard.open()
-            cls.second_page = wizard.next_page(window)
-            wizard.key(window, "Escape")
-            if wizard.wait_exit() != 0:
-                raise AssertionError("the reference run did not end with 0")
+        cls.second_page, _ = reference_second_page("press_after_fade")
 
     def test_a_single_press_during_the_fade_in_turns_the_page(self):
         for name, down, up in PRESSES:

@@ -95,6 +95,19 @@ def link_target(path):
     return data[start:data.index(b"\0", start)].decode("gbk"), show
 
 
+def reference_second_page(name, *rects):
+    """The second page as one press of "下一步" after the opening gives it:
+    its screenshot, and the pixels of the given window rectangles."""
+    with Installer(name) as wizard:
+        window = wizard.open()
+        page = wizard.next_page(window)
+        grabs = [wizard.grab(window, rect) for rect in rects]
+        wizard.key(window, "Escape")
+        if wizard.wait_exit() != 0:
+            raise AssertionError("the reference run did not end with 0")
+    return page, grabs
+
+
 class Installer(Wizard):
     """One run of the wizard, driven as a user does."""
 
