@@ -71,9 +71,7 @@ void SwapWelcomeForSlogan() {
   rt::WriteUnitProperty(Window::Wizard, Unit::时钟1, Timer::kPeriod, 10);
 }
 
-void ClimbProgress() {
-  RunStepLoop(kClimbProgress);
-}
+void ClimbProgress() { RunStepLoop(kClimbProgress); }
 
 void FadeOutInstallingCaption() { RunStepLoop(kFadeOutInstallingCaption); }
 void FadeOutProgressBar() { RunStepLoop(kFadeOutProgressBar); }
