@@ -97,12 +97,13 @@ void CreateFolderChain() {
 }
 
 void StartFinishAnimations() {
-  rt::StartThread(FadeOutInstallingCaptionThread);
-  rt::StartThread(FadeOutProgressBarThread);
-  rt::StartThread(ShowFinishButtonThread);
+  StartAnimationThread(FadeOutInstallingCaptionThread);
+  StartAnimationThread(FadeOutProgressBarThread);
+  StartAnimationThread(ShowFinishButtonThread);
 }
 
 void OnInstallTimer() {
+  if (ClosingBegun()) return;
   WriteUnitProperty(Window::Wizard, Unit::时钟3, Timer::kPeriod, 0);
   CreateFolderChain();
   const FailedWrite failed = WritePayload();

@@ -39,8 +39,13 @@ Scene SceneOf(HWND hwnd) {
 
 // Every unit that takes the mouse answers a press, unless disabled; a press
 // on the skin or a disabled unit moves the window, as a click on a disabled
-// child window goes to its parent.
-bool TakesPress(const rt::UnitRecord& r) { return r.kind != Kind::WindowEx && Enabled(r); }
+// child window goes to its parent. A disabled button is the exception: the
+// main button is disabled while the window fades in, and a user who presses
+// it as soon as it shows must not have to press again, so its click is kept
+// until it is enabled.
+bool TakesPress(const rt::UnitRecord& r) {
+  return r.kind != Kind::WindowEx && (Enabled(r) || r.kind == Kind::ButtonEx);
+}
 
 CaptionButton CaptionButtonUnder(const Scene& scene, Unit unit, POINT p) {
   if (unit == Unit::Window) return CaptionButton::None;
@@ -147,6 +152,7 @@ void OnMouseLeave(HWND) {
 
 void OnLeftDown(HWND hwnd, POINT p) {
   RepaintIfChanged mark;
+  gInput.heldClick = Unit::Window;  // a new press drops a kept click
   const Scene scene = SceneOf(hwnd);
   UpdateHover(scene, p);
   const Unit unit = UnitAt(scene, p);
@@ -187,8 +193,11 @@ void OnLeftUp(HWND hwnd, POINT p) {
     else SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return;
   }
-  // Clicked: released over the unit that got the press, still enabled.
-  if (pressed != Unit::Window && unit == pressed && Enabled(scene[unit])) Click(scene, unit);
+  // Clicked: released over the unit that got the press, enabled by now, or
+  // else kept until it is.
+  if (pressed == Unit::Window || unit != pressed) return;
+  if (Enabled(scene[unit])) Click(scene, unit);
+  else gInput.heldClick = unit;
 }
 
 void OnRightUp(HWND hwnd, POINT p) {
@@ -208,6 +217,19 @@ void OnCaptureLost(HWND) {
   gDrag.active = false;
   gInput.captionPressed = CaptionButton::None;
   gInput.pressed = Unit::Window;
+}
+
+void OnButtonEnabled(HWND hwnd, Unit unit) {
+  if (gInput.heldClick == unit) PostMessageW(hwnd, kHeldClickMessage, 0, 0);
+}
+
+void OnHeldClick(HWND hwnd) {
+  RepaintIfChanged mark;
+  const Unit unit = gInput.heldClick;
+  gInput.heldClick = Unit::Window;
+  if (unit == Unit::Window) return;
+  const Scene scene = SceneOf(hwnd);
+  if (Enabled(scene[unit])) Click(scene, unit);
 }
 
 bool OnKeyDown(HWND hwnd, WPARAM key) {

@@ -12,6 +12,8 @@ namespace kit {
 
 // The window timer that blinks the edit box's caret.
 constexpr UINT_PTR kCaretBlinkTimer = 1001;
+// Posted to the window when a button with a kept click is enabled.
+constexpr UINT kHeldClickMessage = WM_APP + 3;
 
 InputState& Input();
 
@@ -22,6 +24,10 @@ void OnLeftUp(HWND hwnd, POINT client);
 void OnRightUp(HWND hwnd, POINT client);
 // Another window took the mouse: a press ends without a click.
 void OnCaptureLost(HWND hwnd);
+// A button was enabled: a click kept for it is raised from the message
+// loop (kHeldClickMessage), not inside whatever enabled it.
+void OnButtonEnabled(HWND hwnd, Unit unit);
+void OnHeldClick(HWND hwnd);
 // Return true when the key or character was the kit's.
 bool OnKeyDown(HWND hwnd, WPARAM key);
 bool OnChar(HWND hwnd, WPARAM ch);

@@ -27,6 +27,7 @@ testing::WriteObserver gObserver;
 bool NeedsWindowThread(Kind kind, int index) {
   if (index < prop::kFirstKindProperty) return true;
   if (kind == Kind::WindowEx) return index == WindowEx::kLayeredMode;
+  if (kind == Kind::ButtonEx) return index == ButtonEx::kDisabled;  // the kit's kept click
   return kind == Kind::Timer && index == Timer::kPeriod;
 }
 
@@ -80,6 +81,7 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
   else if (unit == Unit::Window && index == prop::kMousePointer) ApplyWindowPointer(stored.Bytes());
   else if (kind == Kind::WindowEx && index == WindowEx::kLayeredMode) ApplyLayeredMode(stored.Int() != 0);
   else if (kind == Kind::Timer && index == Timer::kPeriod) ApplyTimerPeriod(unit, stored.Int());
+  else if (kind == Kind::ButtonEx && index == ButtonEx::kDisabled && stored.Int() == 0) ApplyButtonEnabled(unit);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ void SetWriteObserver(WriteObserver observer);
 void OverrideBinding(Unit unit, int event, Handler handler);
 void ClearBindingOverrides();
 
+// While set, StartThread fails as when the system has no room for a thread.
+void FailThreadStarts(bool fail);
+
 // Builds the wizard window afresh, every unit at its initial values, without
 // raising its created event. Runs InitRuntime on first use.
 void RebuildWindow();

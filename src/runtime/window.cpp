@@ -32,6 +32,15 @@ std::unique_ptr<kit::Frame> gFrame;
 
 UINT_PTR TimerIdOf(Unit unit) { return UINT_PTR(unit) + 1; }
 
+// The timer unit whose tick carries this id; false for any other id, which
+// would otherwise name a button or the window and run its handler.
+bool TimerOfId(UINT_PTR id, Unit& timer) {
+  if (id < 1 || id > UINT_PTR(kUnitCount)) return false;
+  timer = Unit(id - 1);
+  std::lock_guard<std::mutex> hold(StoreLock());
+  return Record(timer).kind == Kind::Timer;
+}
+
 int32_t ReadInt(Unit unit, int index) {
   std::lock_guard<std::mutex> hold(StoreLock());
   return Record(unit).props[index].Int();
@@ -75,8 +84,8 @@ LRESULT CALLBACK WizardProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (TakeRepaintMark()) Present();
       } else if (wParam == kit::kCaretBlinkTimer) {
         kit::OnCaretBlink(hwnd);
-      } else {
-        RaiseEvent(Unit(wParam - 1), event::kTick);
+      } else if (Unit timer; TimerOfId(wParam, timer)) {
+        RaiseEvent(timer, event::kTick);
       }
       return 0;
     case WM_PAINT: {
@@ -102,6 +111,7 @@ LRESULT CALLBACK WizardProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_MOUSEMOVE: kit::OnMouseMove(hwnd, ClientPoint(lParam)); return 0;
     case WM_MOUSELEAVE: kit::OnMouseLeave(hwnd); return 0;
+    case kit::kHeldClickMessage: kit::OnHeldClick(hwnd); return 0;
     case WM_LBUTTONDOWN: kit::OnLeftDown(hwnd, ClientPoint(lParam)); return 0;
     case WM_LBUTTONUP: kit::OnLeftUp(hwnd, ClientPoint(lParam)); return 0;
     case WM_RBUTTONUP: kit::OnRightUp(hwnd, ClientPoint(lParam)); return 0;
@@ -236,6 +246,10 @@ void ApplyLayeredMode(bool layered) {
     Present();
     InvalidateRect(gWizard, nullptr, FALSE);
   }
+}
+
+void ApplyButtonEnabled(Unit button) {
+  if (gWizard) kit::OnButtonEnabled(gWizard, button);
 }
 
 void ApplyTimerPeriod(Unit timer, int32_t period) {

@@ -35,6 +35,7 @@ bool BuildWizardWindow(const WindowDef& def);
 
 // Effects of property writes that need the window's thread.
 void ApplyLayeredMode(bool layered);
+void ApplyButtonEnabled(Unit button);
 void ApplyTimerPeriod(Unit timer, int32_t period);
 void ApplyWindowVisible(bool visible);
 void ApplyWindowPointer(const std::string& bytes);

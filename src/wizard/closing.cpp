@@ -17,6 +17,8 @@ constexpr char kMainProgram[] = "\\corvalin.exe";
 constexpr StepLoop kFadeOut{Unit::窗口EX1, WindowEx::kContentAlpha, -1, Passed::Below, 1, 2};
 
 int gCloseExitCode = 0;
+// Window's thread only.
+bool gClosing = false;
 
 void LowerFinishButton() {
   const int32_t alpha = ReadUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int();
@@ -31,13 +33,16 @@ void ClosingFade() {
 }
 
 void SetCloseExitCode(int code) { gCloseExitCode = code; }
+bool ClosingBegun() { return gClosing; }
 
 void OnWindowClosing() {
+  gClosing = true;
   ClosingFade();
   rt::ExitProgram(gCloseExitCode);
 }
 
 void OnFinishClick() {
+  gClosing = true;
   ClosingFade();
   const std::string folder = ReadUnitProperty(Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
   unsigned long error = 0;

@@ -2,6 +2,7 @@
 #include "kit/kinds.h"
 #include "runtime/services.h"
 #include "wizard/animations.h"
+#include "wizard/closing.h"
 #include "wizard/dots.h"
 #include "wizard/handlers.h"
 
@@ -30,6 +31,8 @@ std::string RepeatDots(int32_t n) {
 }
 
 void OnStartTimer() {
+  // The closing fade pumps; the install must not start inside it.
+  if (ClosingBegun()) return;
   WriteUnitProperty(Window::Wizard, Unit::时钟1, Timer::kPeriod, 0);
   StartProgressAndInstall();
 }

@@ -129,6 +129,19 @@ def walk_happy_path(test, wizard):
     wizard.screenshot("corvalin")
 
 
+def reference_second_page(name, *rects):
+    """The second page as one press of "下一步" after the opening gives it:
+    its screenshot, and the pixels of the given window rectangles."""
+    with Installer(name) as wizard:
+        window = wizard.open()
+        page = wizard.next_page(window)
+        grabs = [wizard.grab(window, rect) for rect in rects]
+        wizard.key(window, "Escape")
+        if wizard.wait_exit() != 0:
+            raise AssertionError("the reference run did not end with 0")
+    return page, grabs
+
+
 class Installer(Wizard):
     """One run of the wizard, driven as a user does."""
 
