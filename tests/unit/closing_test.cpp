@@ -40,7 +40,9 @@ TEST_F(ClosingTest, TheWindowAndTheFinishButtonFadeTogether) {
     ASSERT_EQ(button.size(), window.size()) << c.what;
     EXPECT_EQ(button.front(), c.button - 1) << c.what;
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], i % 2 ? 'b' : 'w') << c.what << " write " << i;
-    if (c.button == 255) EXPECT_EQ(button, Range(254, 0, -1)) << c.what;
+    if (c.button == 255) {
+      EXPECT_EQ(button, Range(254, 0, -1)) << c.what;
+    }
     EXPECT_EQ(Int(Unit::按钮EX3, ButtonEx::kVisible), 0) << c.what;  // nothing of it shows
   }
 }

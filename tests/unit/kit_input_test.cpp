@@ -182,7 +182,9 @@ TEST_F(KitInputTest, APressOnTheDisabledButtonClicksOnceItIsEnabled) {
         case 'o': Release(kBackground); break;
         case 'b': Click(kBackground); break;
       }
-      if (*s != 'r') EXPECT_EQ(clicks(), before) << c.what << ": nothing clicks inside step " << *s;
+      if (*s != 'r') {
+        EXPECT_EQ(clicks(), before) << c.what << ": nothing clicks inside step " << *s;
+      }
     }
     for (int i = 0; i < 5; ++i) rt::ProcessPendingEvents();
     EXPECT_EQ(clicks(), c.clicks) << c.what;
