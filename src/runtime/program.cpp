@@ -8,6 +8,7 @@
 
 #include "runtime/events.h"
 #include "runtime/testing.h"
+#include "runtime/timer_resolution.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -35,6 +36,7 @@ void SetCurrentDirectoryToProgramFolder() {
   if (callEndRoutine && gEndRoutine) gEndRoutine();
   DestroyRuntimeWindow();
   OleUninitialize();
+  ReleaseFineTimers();
   ExitProcess(static_cast<UINT>(code));
 }
 
@@ -45,6 +47,7 @@ void InitRuntime() {
   Gdiplus::GdiplusStartupInput input;
   if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) FailService("GDI+");
   SetCurrentDirectoryToProgramFolder();
+  RequestFineTimers();
   if (!CreateRuntimeWindow()) FailService("runtime window");
 }
 
