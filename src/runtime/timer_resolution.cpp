@@ -31,8 +31,8 @@ void ResolveCalls() {
   gResolved = true;
   HMODULE winmm = LoadSystemWinmm();
   if (!winmm) return;
-  gBegin = reinterpret_cast<testing::TimerPeriodCall>(GetProcAddress(winmm, "timeBeginPeriod"));
-  gEnd = reinterpret_cast<testing::TimerPeriodCall>(GetProcAddress(winmm, "timeEndPeriod"));
+  gBegin = reinterpret_cast<testing::TimerPeriodCall>(reinterpret_cast<void*>(GetProcAddress(winmm, "timeBeginPeriod")));
+  gEnd = reinterpret_cast<testing::TimerPeriodCall>(reinterpret_cast<void*>(GetProcAddress(winmm, "timeEndPeriod")));
   if (!gBegin || !gEnd) gBegin = gEnd = nullptr;
 }
 
