@@ -92,20 +92,19 @@ class BareWindow {
   HDC dc_ = nullptr;
 };
 
-// Dispatches what waits; a tick presents. Returns whether one came.
-bool PumpAndPresentOnTick(BareWindow& window, bool layered, int alpha) {
-  bool ticked = false;
+// Dispatches what waits; a tick presents if a step changed the picture
+// since the last present, as the runtime's repaint tick does.
+void PumpAndPresentOnTick(BareWindow& window, bool layered, int alpha, bool* changed) {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_TIMER && msg.hwnd == window.hwnd() && msg.wParam == kTickTimer) {
-      window.Present(layered, alpha);
-      ticked = true;
+      if (*changed) window.Present(layered, alpha);
+      *changed = false;
       continue;
     }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-  return ticked;
 }
 
 struct Loop {
@@ -164,8 +163,9 @@ void TimeLoops() {
     Pump(30);
     const double start = NowMs();
     for (int i = 1; i <= loop.steps; ++i) {
+      bool changed = true;  // each step changes what the window shows
       Sleep(DWORD(loop.sleepMs));
-      PumpAndPresentOnTick(window, loop.layered, loop.fadingOut ? 255 - i : i);
+      PumpAndPresentOnTick(window, loop.layered, loop.fadingOut ? 255 - i : i, &changed);
     }
     Report(std::string("bare.loop.") + loop.name + ".ms", NowMs() - start);
   }
