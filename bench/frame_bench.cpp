@@ -10,6 +10,7 @@
 #include "kit/kinds.h"
 #include "kit/scene.h"
 #include "runtime/services.h"
+#include "runtime/store.h"
 #include "runtime/testing.h"
 #include "wizard/install_folder.h"
 
@@ -122,11 +123,17 @@ struct FrameTimes {
 FrameTimes TimeFrames(Presenter& presenter, const Page& page, bool layered, Change change, int count) {
   FrameTimes times;
   const int warmUp = 3;
+  double last = NowMs();
   for (int i = 0; i < warmUp + count; ++i) {
-    // The window's own messages between frames, untimed, as between ticks.
-    rt::ProcessPendingEvents();
+    // One frame per tick, as the runtime presents; the window's own
+    // messages in between, untimed.
+    PumpUntil([last] { return NowMs() - last >= kTickMs; }, kTickMs);
+    last = NowMs();
     if (change == Change::Live) page.step(i);
     if (change == Change::Cold) kit::DropLayers();
+    // This present stands for the tick's: the runtime's own tick must not
+    // present the same change a second time.
+    rt::TakeRepaintMark();
     const double start = NowMs();
     const double compose = presenter.Present(layered);
     if (i < warmUp) continue;

@@ -55,7 +55,7 @@ void SetContent(Unit box, Memory& m, const std::string& gbk) {
 void Reveal(Unit box, InputState& in) {
   rt::UnitRecord r;
   {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    std::lock_guard<rt::Lock> hold(rt::StoreLock());
     r = rt::Record(box);
   }
   in.scroll = ScrollToShow(PrefixWidths(r.def->font, ShownText(r)), in.caret, in.scroll, r.width - 2 * kEditPadding);

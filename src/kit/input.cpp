@@ -80,7 +80,7 @@ void SetHovered(Unit unit, POINT p) {
   gInput.hovered = unit;
   rt::MarkForRepaint();
   auto enabled = [](Unit u) {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    std::lock_guard<rt::Lock> hold(rt::StoreLock());
     return Enabled(rt::Record(u));
   };
   if (old != Unit::Window && enabled(old)) rt::RaiseEvent(old, rt::event::kMouseLeft, p.x, p.y);

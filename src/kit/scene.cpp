@@ -42,7 +42,7 @@ Scene TakeScene(int width, int height) {
   scene.width = width;
   scene.height = height;
   {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    std::lock_guard<rt::Lock> hold(rt::StoreLock());
     for (int i = 0; i < kUnitCount; ++i) scene.units[i] = rt::Record(Unit(i));
   }
   scene.input = Input();

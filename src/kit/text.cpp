@@ -8,6 +8,8 @@
 #include <mutex>
 #include <utility>
 
+#include "runtime/lock.h"
+
 namespace kit {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kInk = 2;
 
 // Fonts and one memory DC to measure and draw with, made once and kept:
 // drawing runs on the window's thread, the lock only guards odd callers.
-std::mutex gTextLock;
+rt::Lock gTextLock;
 
 HDC TextDc() {
   static HDC dc = [] {
@@ -97,7 +99,7 @@ void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::w
   static constexpr UINT kColumn[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
   const UINT flags = DT_NOPREFIX | DT_NOCLIP | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
 
-  std::lock_guard<std::mutex> hold(gTextLock);
+  std::lock_guard<rt::Lock> hold(gTextLock);
   HDC dc = TextDc();
   const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
   // Wrapped lines are placed within the box's width; a single line is
@@ -144,7 +146,7 @@ void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::s
 std::vector<int> PrefixWidths(const rt::FontSpec& font, const std::wstring& text) {
   std::vector<int> widths(text.size() + 1, 0);
   if (text.empty()) return widths;
-  std::lock_guard<std::mutex> hold(gTextLock);
+  std::lock_guard<rt::Lock> hold(gTextLock);
   HDC dc = TextDc();
   const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
   SIZE total;
@@ -154,7 +156,7 @@ std::vector<int> PrefixWidths(const rt::FontSpec& font, const std::wstring& text
 }
 
 int LineHeight(const rt::FontSpec& font) {
-  std::lock_guard<std::mutex> hold(gTextLock);
+  std::lock_guard<rt::Lock> hold(gTextLock);
   HDC dc = TextDc();
   const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
   TEXTMETRICW metrics{};

@@ -9,6 +9,7 @@
 #include "runtime/commands.h"
 #include "runtime/events.h"
 #include "runtime/testing.h"
+#include "runtime/timer_resolution.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -34,6 +35,7 @@ void SetCurrentDirectoryToProgramFolder() {
   if (callEndRoutine && gEndRoutine) gEndRoutine();
   DestroyRuntimeWindow();
   OleUninitialize();
+  ReleaseFineTimers();
   ExitProcess(static_cast<UINT>(code));
 }
 
@@ -44,6 +46,7 @@ void InitRuntime() {
   Gdiplus::GdiplusStartupInput input;
   if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) FailService("GDI+");
   SetCurrentDirectoryToProgramFolder();
+  RequestFineTimers();
   if (!CreateRuntimeWindow()) FailService("runtime window");
 }
 

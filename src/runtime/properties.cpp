@@ -65,7 +65,7 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
   Kind kind;
   Value stored;
   {
-    std::lock_guard<std::mutex> hold(StoreLock());
+    std::lock_guard<rt::Lock> hold(StoreLock());
     UnitRecord& r = Record(unit);
     kind = r.kind;
     stored = kit::StoredValue(r, index, value);
@@ -88,7 +88,7 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
 
 Value ReadUnitProperty(Window, Unit unit, int index) {
   if (index < 0 || index >= prop::kPropertyCount) return Value();
-  std::lock_guard<std::mutex> hold(StoreLock());
+  std::lock_guard<rt::Lock> hold(StoreLock());
   return ReadLocked(Record(unit), index);
 }
 
@@ -97,7 +97,7 @@ void WriteUnitProperty(Window, Unit unit, int index, const Value& value) {
   if (gObserver) gObserver(unit, index, value);
   Kind kind;
   {
-    std::lock_guard<std::mutex> hold(StoreLock());
+    std::lock_guard<rt::Lock> hold(StoreLock());
     kind = Record(unit).kind;
   }
   if (NeedsWindowThread(kind, index) && !OnWindowThread()) {

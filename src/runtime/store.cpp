@@ -3,18 +3,20 @@
 namespace rt {
 namespace {
 
-std::mutex gLock;
-UnitRecord gRecords[kUnitCount];
+Lock gLock;
+// On the heap: as a static array the records, constant-initialised, would
+// take 20 KB of the exe's file and a relocation per text in them.
+UnitRecord* const gRecords = new UnitRecord[kUnitCount];
 std::atomic<bool> gRepaintMarked{false};
 
 }  // namespace
 
-std::mutex& StoreLock() { return gLock; }
+Lock& StoreLock() { return gLock; }
 
 UnitRecord& Record(Unit unit) { return gRecords[static_cast<int>(unit)]; }
 
 void ResetStore(const WindowDef& def) {
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<rt::Lock> hold(gLock);
   for (const UnitDef& u : def.units) {
     UnitRecord& r = Record(u.id);
     r = UnitRecord{};

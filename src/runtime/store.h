@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/definition.h"
+#include "runtime/lock.h"
 
 namespace rt {
 
@@ -21,7 +22,7 @@ struct UnitRecord {
   uint32_t lookVersion = 1;  // bumped whenever the unit's own drawing changes
 };
 
-std::mutex& StoreLock();
+Lock& StoreLock();
 // Caller holds StoreLock().
 UnitRecord& Record(Unit unit);
 

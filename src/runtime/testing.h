@@ -24,6 +24,11 @@ void ClearBindingOverrides();
 // While set, StartThread fails as when the system has no room for a thread.
 void FailThreadStarts(bool fail);
 
+// Replaces timeBeginPeriod and timeEndPeriod for the timer resolution
+// request; forgets any request made. Window's thread, before start-up.
+using TimerPeriodCall = unsigned(__stdcall*)(unsigned periodMs);
+void SetTimerPeriodCalls(TimerPeriodCall begin, TimerPeriodCall end);
+
 // Builds the wizard window afresh, every unit at its initial values, without
 // raising its created event. Runs InitRuntime on first use.
 void RebuildWindow();

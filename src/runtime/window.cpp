@@ -42,7 +42,7 @@ bool TimerOfId(UINT_PTR id, Unit& timer) {
 }
 
 int32_t ReadInt(Unit unit, int index) {
-  std::lock_guard<std::mutex> hold(StoreLock());
+  std::lock_guard<rt::Lock> hold(StoreLock());
   return Record(unit).props[index].Int();
 }
 
@@ -221,7 +221,7 @@ bool BuildWizardWindow(const WindowDef& def) {
   SetTimer(gWizard, kRepaintTimer, kRepaintPeriod, nullptr);
   for (const UnitDef& u : def.units) {
     if (u.kind != Kind::Timer) continue;
-    std::lock_guard<std::mutex> hold(StoreLock());
+    std::lock_guard<rt::Lock> hold(StoreLock());
     const int32_t period = Record(u.id).props[Timer::kPeriod].Int();
     if (period > 0) SetTimer(gWizard, TimerIdOf(u.id), UINT(period), nullptr);
   }
