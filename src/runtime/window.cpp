@@ -37,7 +37,7 @@ UINT_PTR TimerIdOf(Unit unit) { return UINT_PTR(unit) + 1; }
 bool TimerOfId(UINT_PTR id, Unit& timer) {
   if (id < 1 || id > UINT_PTR(kUnitCount)) return false;
   timer = Unit(id - 1);
-  std::lock_guard<std::mutex> hold(StoreLock());
+  std::lock_guard<rt::Lock> hold(StoreLock());
   return Record(timer).kind == Kind::Timer;
 }
 
