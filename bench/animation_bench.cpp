@@ -80,6 +80,7 @@ void ReportAnimation(const char* name, double ms, double sleeps) {
 void RunAnimationBench() {
   InitWizardRuntime();
   rt::testing::RebuildWindow();
+  ReportTimerResolution("runtime");
   ShowBuiltWindow();
   // The slogan swap arms the start timer at its end: here that must not
   // go on into the progress climb and the install.

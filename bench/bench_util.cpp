@@ -80,6 +80,15 @@ HWND ShownWindowOf(DWORD processId) {
   return FindWindowOf(processId, [](HWND hwnd) { return IsWindowVisible(hwnd) != FALSE; });
 }
 
+void ReportTimerResolution(const std::string& part) {
+  using Query = LONG(NTAPI*)(ULONG * coarsest, ULONG * finest, ULONG * current);
+  const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryTimerResolution")));
+  ULONG coarsest = 0, finest = 0, current = 0;
+  if (!query || query(&coarsest, &finest, &current) != 0) return;
+  Report("timer." + part + ".current_ms", current / 1e4);  // 100 ns units
+}
+
 void ShowBuiltWindow() {
   Write(Unit::Window, prop::kVisible, 0);
   Write(Unit::Window, prop::kVisible, 1);

@@ -36,6 +36,10 @@ HWND FindWindowOf(DWORD processId, const std::function<bool(HWND)>& test);
 // The visible top-level window of the process, or nullptr.
 HWND ShownWindowOf(DWORD processId);
 
+// Prints the timer resolution this process runs with (NtQueryTimerResolution:
+// the current one, in ms), as timer.<part>.current_ms.
+void ReportTimerResolution(const std::string& part);
+
 // Shows the window just built. Its visible property already reads 1 then,
 // so writing 1 alone would change nothing.
 void ShowBuiltWindow();

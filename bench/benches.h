@@ -9,6 +9,11 @@ namespace bench {
 // in repaint ticks. samples frames per figure.
 void RunFrameBench(int samples);
 
+// The platform's floor in a process of its own: a pre-composed frame
+// presented per tick (samples of each window mode), and the window-thread
+// animations' loop shape with nothing in it.
+void RunBareBench(int samples);
+
 // Each animation's real length against the sum of its sleeps, with the
 // sleep's own real cost as the reference.
 void RunAnimationBench();

@@ -12,6 +12,7 @@
 #include "runtime/kinds.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
+#include "runtime/store.h"
 #include "runtime/threads.h"
 #include "wizard/install_folder.h"
 #include "wizard/program_start.h"
@@ -125,11 +126,17 @@ struct FrameTimes {
 FrameTimes TimeFrames(Presenter& presenter, const Page& page, bool layered, Change change, int count) {
   FrameTimes times;
   const int warmUp = 3;
+  double last = NowMs();
   for (int i = 0; i < warmUp + count; ++i) {
-    // The window's own messages between frames, untimed, as between ticks.
-    rt::ProcessPendingEvents();
+    // One frame per tick, as the runtime presents; the window's own
+    // messages in between, untimed.
+    PumpUntil([last] { return NowMs() - last >= kTickMs; }, kTickMs);
+    last = NowMs();
     if (change == Change::Live) page.step(i);
     if (change == Change::Cold) kit::DropLayers();
+    // This present stands for the tick's: the runtime's own tick must not
+    // present the same change a second time.
+    rt::TakeRepaintMark();
     const double start = NowMs();
     const double compose = presenter.Present(layered);
     if (i < warmUp) continue;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "bench_util.h"
@@ -128,19 +127,36 @@ bool LastFileWritten() {
   return false;
 }
 
-struct FullRun {
-  double startupMs = -1;
-  double createdMs = -1;        // the window built, not yet shown
-  double openedPeakBytes = -1;  // once the window has faded in
-  double peakBytes = -1;        // with the finish button shown
+// Private bytes (commit) and the working set, now.
+struct Memory {
+  double privateBytes = -1, workingSet = -1;
 };
 
-double PeakWorkingSet(HANDLE process) {
+// The committed private memory of the process, region by region: Wine
+// leaves the counters' PrivateUsage at 0.
+double PrivateBytes(HANDLE process) {
+  double bytes = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* at = nullptr; VirtualQueryEx(process, at, &region, sizeof(region)) == sizeof(region);
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += double(region.RegionSize);
+  }
+  return bytes;
+}
+
+Memory MemoryOf(HANDLE process) {
   PROCESS_MEMORY_COUNTERS memory{};
   memory.cb = sizeof(memory);
-  if (!GetProcessMemoryInfo(process, &memory, sizeof(memory))) return -1;
-  return double(memory.PeakWorkingSetSize);
+  if (!GetProcessMemoryInfo(process, &memory, sizeof(memory))) return {};
+  return {PrivateBytes(process), double(memory.WorkingSetSize)};
 }
+
+struct FullRun {
+  double startupMs = -1;
+  double createdMs = -1;  // the window built, not yet shown
+  Memory beforeWrites;    // once the window has faded in
+  Memory afterWrites;     // with the finish button shown
+};
 
 // Runs the wizard from its start to the finish button shown, clicking it
 // through both pages. The child ends with the run: its closing fade would
@@ -157,7 +173,7 @@ FullRun RunToFinish(const std::wstring& exe) {
   // button is enabled right after.
   if (!PollUntil([&] { return !(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED); }, kStepTimeoutMs)) return run;
   Sleep(50);
-  run.openedPeakBytes = PeakWorkingSet(child.process());
+  run.beforeWrites = MemoryOf(child.process());
   PostClick(hwnd, StoredCentre(Unit::按钮EX1, 0));
   Sleep(kSecondPageWaitMs);
   PostClick(hwnd, StoredCentre(Unit::选择框EX1, kRulesPanelLeft));
@@ -165,45 +181,57 @@ FullRun RunToFinish(const std::wstring& exe) {
   PostClick(hwnd, StoredCentre(Unit::按钮EX1, 0));
   if (!PollUntil(LastFileWritten, kStepTimeoutMs)) return run;
   Sleep(kFinishWaitMs);
-  run.peakBytes = PeakWorkingSet(child.process());
+  run.afterWrites = MemoryOf(child.process());
   return run;
 }
 
-// Start-up to the window shown, and to a window the wizard's size built.
-std::pair<double, double> StartupMs(const std::wstring& exe) {
+// Start-up to the window shown, and to a window the wizard's size built;
+// a start that failed or timed out is no reading.
+void TimeStartup(const std::wstring& exe, std::vector<double>* shownMs, std::vector<double>* createdMs,
+                 int* failed) {
   Child child;
   const double shown = child.StartAndTimeShown(exe, WizardSize());
-  return {shown, child.createdMs()};
+  if (shown < 0) {
+    ++*failed;
+    return;
+  }
+  shownMs->push_back(shown);
+  if (createdMs && child.createdMs() >= 0) createdMs->push_back(child.createdMs());
+}
+
+void ReportMemory(const char* name, const FullRun& run) {
+  const std::string key = std::string("memory.") + name;
+  Report(key + ".before_private_bytes", run.beforeWrites.privateBytes);
+  Report(key + ".before_working_set_bytes", run.beforeWrites.workingSet);
+  Report(key + ".after_private_bytes", run.afterWrites.privateBytes);
+  Report(key + ".after_working_set_bytes", run.afterWrites.workingSet);
 }
 
 }  // namespace
 
 void RunLaunchBench(const std::wstring& setup, const std::wstring& bare, const std::wstring& empty, int startups) {
   std::vector<double> setupMs, setupCreatedMs, emptyMs;
+  int failed = 0;
   for (int i = 0; i < startups; ++i) {
-    emptyMs.push_back(StartupMs(empty).first);
-    const auto [shown, created] = StartupMs(setup);
-    setupMs.push_back(shown);
-    setupCreatedMs.push_back(created);
+    TimeStartup(empty, &emptyMs, nullptr, &failed);
+    TimeStartup(setup, &setupMs, &setupCreatedMs, &failed);
   }
   // The full runs start the programs too: one more start-up each.
-  emptyMs.push_back(StartupMs(empty).first);
+  TimeStartup(empty, &emptyMs, nullptr, &failed);
   const FullRun withPayload = RunToFinish(setup);
-  setupMs.push_back(withPayload.startupMs);
-  setupCreatedMs.push_back(withPayload.createdMs);
+  if (withPayload.startupMs >= 0) setupMs.push_back(withPayload.startupMs);
+  else ++failed;
+  if (withPayload.createdMs >= 0) setupCreatedMs.push_back(withPayload.createdMs);
   const FullRun without = RunToFinish(bare);
   DeleteInstalledFiles();
 
-  Report("startup.setup_ms", Median(setupMs));
-  Report("startup.setup_window_built_ms", Median(setupCreatedMs));
-  Report("startup.empty_ms", Median(emptyMs));
-  Report("startup.ratio", Median(setupMs) / Median(emptyMs));
-  Report("memory.setup_opened_peak_bytes", withPayload.openedPeakBytes);
-  Report("memory.bare_opened_peak_bytes", without.openedPeakBytes);
-  Report("memory.setup_peak_bytes", withPayload.peakBytes);
-  Report("memory.bare_peak_bytes", without.peakBytes);
-  if (withPayload.peakBytes > 0 && without.peakBytes > 0)
-    Report("memory.extra_mb", (withPayload.peakBytes - without.peakBytes) / (1024.0 * 1024.0));
+  Report("startup.failed_starts", failed);
+  if (!setupMs.empty()) Report("startup.setup_ms", Median(setupMs));
+  if (!setupCreatedMs.empty()) Report("startup.setup_window_built_ms", Median(setupCreatedMs));
+  if (!emptyMs.empty()) Report("startup.empty_ms", Median(emptyMs));
+  if (!setupMs.empty() && !emptyMs.empty()) Report("startup.ratio", Median(setupMs) / Median(emptyMs));
+  ReportMemory("setup", withPayload);
+  ReportMemory("bare", without);
 }
 
 }  // namespace bench

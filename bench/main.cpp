@@ -2,6 +2,7 @@
 // argument; each prints "bench <key> <value>" lines for scripts/bench.sh.
 //
 //   QuillmereBench frames SAMPLES
+//   QuillmereBench bare SAMPLES
 //   QuillmereBench animations
 //   QuillmereBench writes FOLDER REPS
 //   QuillmereBench flow
@@ -24,7 +25,7 @@ std::wstring Wide(const char* text) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: QuillmereBench frames N | animations | writes FOLDER N | flow | "
+  std::fprintf(stderr, "usage: QuillmereBench frames N | bare N | animations | writes FOLDER N | flow | "
                        "launch SETUP BARE EMPTY N\n");
   return 2;
 }
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string part = argv[1];
   if (part == "frames" && argc == 3) bench::RunFrameBench(std::atoi(argv[2]));
+  else if (part == "bare" && argc == 3) bench::RunBareBench(std::atoi(argv[2]));
   else if (part == "animations" && argc == 2) bench::RunAnimationBench();
   else if (part == "writes" && argc == 4) bench::RunWriteBench(argv[2], std::atoi(argv[3]));
   else if (part == "flow" && argc == 2) bench::RunFlowBench();

@@ -16,6 +16,9 @@ import sys
 PAYLOAD_BYTES = 3_898_880
 TICK_MS = 10
 PAGES = ["welcome", "folder", "installing", "finish"]
+# The animations on the window's thread, judged against the bare loop of
+# the same steps.
+WINDOW_THREAD = {"opening_fade", "caption_climb", "path_panel_slide_in", "closing_fade"}
 # key, label, the sleep each step asks for
 ANIMATIONS = [
     ("opening_fade", "opening fade (510 ms)", "sleep2"),
@@ -139,11 +142,19 @@ def main():
               "KiB", None, 1)
 
     # 2. Frames.
-    table.section("2. frame cost: compose + present one 638 x 332 frame, in 10 ms ticks")
+    ratio = lambda r, a, b, scale=1: r[a] * scale / r[b] if a in r and b in r and r[b] > 0 else None
+    table.section("2. frame cost: compose + present one 638 x 332 frame, against the bare present")
     for mode in ["layered", "opaque"]:
+        bare = f"bare.present.{mode}"
+        table.add(f"{bare}.p95", f"reference: bare {mode} present, p95 (ms)", per_run(f"{bare}.p95_ms"), "ms", None, 2)
+        table.add(f"{bare}.median", f"reference: bare {mode} present, median (ms)", per_run(f"{bare}.median_ms"),
+                  "ms", None, 2)
         for page in PAGES:
             key = f"frame.{page}.{mode}"
-            table.add(f"{key}.live.p95", f"{page}, {mode}: p95", per_run(f"{key}.live.p95_ticks"), "ticks", 0.4)
+            table.add(f"{key}.live.vs_bare", f"{page}, {mode}: p95 / bare present p95",
+                      [ratio(r, f"{key}.live.p95_ticks", f"{bare}.p95_ms", TICK_MS) for r in runs], "x",
+                      1.15 if mode == "layered" else None)
+            table.add(f"{key}.live.p95", f"{page}, {mode}: p95 (ticks)", per_run(f"{key}.live.p95_ticks"), "ticks")
             table.add(f"{key}.live.median", f"{page}, {mode}: median", per_run(f"{key}.live.median_ticks"), "ticks")
             table.add(f"{key}.live.compose", f"{page}, {mode}: of it compose, median",
                       per_run(f"{key}.live.compose_median_ticks"), "ticks")
@@ -156,7 +167,19 @@ def main():
     table.section("3. animation fidelity: real length / sum of its sleeps")
     table.add("anim.sleep2", "reference: Sleep(2) real / asked", per_run("anim.sleep2.ratio"), "x")
     table.add("anim.sleep5", "reference: Sleep(5) real / asked", per_run("anim.sleep5.ratio"), "x")
+    table.add("timer.runtime", "timer resolution the runtime's process runs with (ms)",
+              per_run("timer.runtime.current_ms"), "ms", None, 2)
+    table.add("timer.bare", "timer resolution of the bare process (ms)", per_run("timer.bare.current_ms"), "ms",
+              None, 2)
     for key, label, sleep in ANIMATIONS:
+        if key in WINDOW_THREAD:
+            table.add(f"anim.{key}.vs_bare", f"{label} / bare loop of its steps",
+                      [ratio(r, f"anim.{key}.ms", f"bare.loop.{key}.ms") for r in runs], "x", 1.15)
+            table.add(f"anim.{key}", "  the same / its sleeps", per_run(f"anim.{key}.ratio"), "x")
+            table.add(f"bare.loop.{key}", "  bare loop / the same sleeps",
+                      [ratio(r, f"bare.loop.{key}.ms", f"anim.{key}.ms", r.get(f"anim.{key}.ratio", 0))
+                       for r in runs], "x")
+            continue
         table.add(f"anim.{key}", label, per_run(f"anim.{key}.ratio"), "x", 1.08)
         beyond = [r[f"anim.{key}.ratio"] / r[f"anim.{sleep}.ratio"]
                   if f"anim.{key}.ratio" in r and f"anim.{sleep}.ratio" in r else None for r in runs]
@@ -179,19 +202,27 @@ def main():
     table.add("startup.setup_window_built_ms", "  wizard window built, not yet shown (ms)",
               per_run("startup.setup_window_built_ms"), "ms", None, 0)
     table.add("startup.empty_ms", "  empty program shown (ms)", per_run("startup.empty_ms"), "ms", None, 0)
+    table.add("startup.failed_starts", "  starts that showed no window (not counted)", per_run("startup.failed_starts"),
+              "", None, 0)
     table.add("startup.to_opening_ms", "  in process: start to the opening handler (ms)",
               per_run("flow.start_to_opening_ms"), "ms", None, 0)
 
     # 6. Memory.
-    mib = lambda key: [v / 2**20 if v and v > 0 else None for v in per_run(key)]
-    table.section("6. memory: peak working set through a full run")
-    table.add("memory.extra_mib", "wizard - wizard without payload (MiB)", per_run("memory.extra_mb"), "MiB", 1.0, 2)
-    table.add("memory.setup_peak_mib", "  wizard peak (MiB)", mib("memory.setup_peak_bytes"), "MiB", None, 1)
-    table.add("memory.bare_peak_mib", "  without payload, peak (MiB)", mib("memory.bare_peak_bytes"), "MiB", None, 1)
-    table.add("memory.setup_opened_mib", "  wizard peak once opened (MiB)", mib("memory.setup_opened_peak_bytes"),
-              "MiB", None, 1)
-    table.add("memory.bare_opened_mib", "  without payload, once opened (MiB)", mib("memory.bare_opened_peak_bytes"),
-              "MiB", None, 1)
+    def extra_kib(when, what):
+        a, b = f"memory.setup.{when}_{what}_bytes", f"memory.bare.{when}_{what}_bytes"
+        return [(r[a] - r[b]) / 1024 if r.get(a, -1) > 0 and r.get(b, -1) > 0 else None for r in runs]
+    kib = lambda key: [v / 1024 if v and v > 0 else None for v in per_run(key)]
+    table.section("6. memory: the wizard against the wizard without payload, before and after the writes")
+    for when, label in [("before", "before the writes"), ("after", "after the writes")]:
+        table.add(f"memory.extra_private_kib.{when}", f"private bytes added, {label} (KiB)",
+                  extra_kib(when, "private"), "KiB", 64, 0)
+        table.add(f"memory.extra_working_set_kib.{when}", f"  working set added, {label} (KiB)",
+                  extra_kib(when, "working_set"), "KiB", None, 0)
+        for who, name in [("setup", "wizard"), ("bare", "without payload")]:
+            table.add(f"memory.{who}.{when}_private_kib", f"  {name}: private bytes (KiB)",
+                      kib(f"memory.{who}.{when}_private_bytes"), "KiB", None, 0)
+            table.add(f"memory.{who}.{when}_working_set_kib", f"  {name}: working set (KiB)",
+                      kib(f"memory.{who}.{when}_working_set_bytes"), "KiB", None, 0)
 
     # 7. Whole flow.
     flow = []

@@ -97,6 +97,7 @@ for ((r = 1; r <= runs; r++)); do
   out=$run_dir/run-$r.txt
   rm -rf "$drive_d"/*
   part "$out" frames "$frame_samples"
+  part "$out" bare "$frame_samples"
   part "$out" animations
   part "$out" writes 'D:\bench-writes' "$write_reps"
   part "$out" flow

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds the wizard (the 32-bit product) and runs it under Wine. With a
-# DISPLAY it opens there; without one it runs in an Xvfb of its own and
-# saves a screenshot. Run as root on a fresh Debian machine.
+# Builds the wizard and runs it under Wine. With a DISPLAY it opens there;
+# without one it runs in an Xvfb of its own and saves a screenshot. Run as
+# root on a fresh Debian machine.
+#
+#   scripts/run-wizard.sh [--x86_64]
+#
+#   --x86_64  the x86_64 build of the same wizard, under wine64, instead of
+#             the 32-bit product: at normal speed on a machine that runs
+#             32-bit code only through qemu
 #
 #   QM_BUILD_DIR  build folder (default: <repo>/build)
 #
@@ -11,25 +17,46 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QM_BUILD_DIR:-$repo/build}
 export QM_BUILD_DIR=$build
 
-if [[ $(id -u) -eq 0 ]]; then
-  "$repo/scripts/setup.sh"
-else
+arch=i686
+case ${1:-} in
+  "") ;;
+  --x86_64) arch=x86_64 ;;
+  *) sed -n '2,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
+esac
+
+if [[ $(id -u) -ne 0 ]]; then
   echo "run-wizard: not root, so not running setup.sh; the packages it names must be there" >&2
+elif [[ -z ${QM_SET_UP:-} ]]; then
+  "$repo/scripts/setup.sh"
+  # This shell cannot switch to a locale generated after it started (bash
+  # warns "cannot change locale" at wine-env.sh's LC_ALL): go on in a new one.
+  QM_SET_UP=1 exec bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-cmake -S "$repo" -B "$build/i686" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-i686.cmake" \
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$build/i686/bin" -DQM_BUILD_TESTS=OFF
-cmake --build "$build/i686" -j "$(nproc)" --target QuillmereSetup
-exe=$build/i686/bin/QuillmereSetup.exe
+if [[ $arch == i686 ]] && ! "$repo/scripts/runs-i386-natively"; then
+  cat <<EOT
+run-wizard: this machine runs 32-bit code only through qemu-i386: the 32-bit wizard
+  takes minutes to open, and the first press of "下一步" crashes it (qemu-i386
+  gives all threads one descriptor table, so Wine's threads take on each
+  other's TEB and TLS as soon as the wizard's workers run). To walk the same
+  wizard to its end at normal speed, run the x86_64 build:
+    scripts/run-wizard.sh --x86_64
+EOT
+fi
+
+# A build that scripts/test.sh configured keeps its options.
+if [[ ! -f $build/$arch/CMakeCache.txt ]]; then
+  cmake -S "$repo" -B "$build/$arch" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-$arch.cmake" \
+    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$build/$arch/bin" -DQM_BUILD_TESTS=OFF
+fi
+cmake --build "$build/$arch" -j "$(nproc)" --target QuillmereSetup
+exe=$build/$arch/bin/QuillmereSetup.exe
 
 source "$repo/scripts/wine-env.sh"
 qm_wine_prefix
 export QM_DRIVE_D=$QM_WINE_DIR/drive-d
-echo "run-wizard: drive D: is $QM_DRIVE_D"
-if ! qm_i386_native; then
-  echo "run-wizard: this machine runs 32-bit code only through qemu: the window takes a minute or two to appear"
-fi
+echo "run-wizard: running $exe ($arch); drive D: is $QM_DRIVE_D"
 
 if [[ -n ${DISPLAY:-} ]]; then
   exec "$repo/scripts/wine-run" "$exe"
@@ -51,9 +78,17 @@ until xdotool search --onlyvisible --name '^Quillmere安装向导$' >/dev/null 2
   ((SECONDS < deadline)) || { echo "run-wizard: no wizard window after 15 minutes" >&2; exit 1; }
   sleep 0.5
 done
-sleep 3  # the fade-in
+# The shot once the fade-in has ended: two in a row alike (emulated, the fade
+# takes far longer than its 3 s).
 shot=$build/wizard.png
 import -window root "$shot"
+for _ in $(seq 120); do
+  sleep 0.5
+  import -window root "$shot.next.png"
+  same=$(compare -metric AE "$shot" "$shot.next.png" null: 2>&1) || true
+  mv -f "$shot.next.png" "$shot"
+  [[ $same == 0 ]] && break
+done
 cat <<EOT
 run-wizard: the wizard's window, as it shows now: $shot
   Look at it with any image viewer (from a desktop, or copy it off this machine).

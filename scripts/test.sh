@@ -8,7 +8,7 @@
 # 32-bit code natively, the tests run against that build; elsewhere 32-bit
 # Windows programs only run through qemu (a minute or more to start each), so
 # the tests run against an x86_64 build of the same sources (build/x86_64)
-# and one smoke test starts the real i686 exe.
+# and e2e.product_walk runs the real i686 exe.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QM_BUILD_DIR:-$repo/build}
@@ -40,7 +40,7 @@ else
   build i686 -DQM_BUILD_TESTS=OFF
   build x86_64 -DQM_BUILD_TESTS=ON -DQM_SMOKE_EXE="$build/i686/bin/QuillmereSetup.exe"
   echo "test: this machine runs no 32-bit code by itself: the tests run against the x86_64 build;"
-  echo "test: e2e.product_smoke starts the i686 product through qemu-i386 (minutes)"
+  echo "test: e2e.product_walk runs the i686 product through qemu-i386 (minutes)"
 fi
 
 ctest --test-dir "$build/$tested" --output-on-failure --no-tests=error -j "$jobs"

@@ -4,17 +4,17 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include "runtime/commands.h"
+
 namespace install {
 namespace {
-
-bool IsLeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
 
 // The index just behind the last backslash that is a character of its own,
 // not the second byte of a double-byte character; 0 when there is none.
 std::string::size_type OwnNameStart(const std::string& path) {
   std::string::size_type start = 0;
   for (std::string::size_type i = 0; i < path.size(); ++i) {
-    if (IsLeadByte(path[i])) {
+    if (rt::IsLeadByte(path[i])) {
       ++i;
     } else if (path[i] == '\\') {
       start = i + 1;
@@ -62,7 +62,7 @@ std::vector<std::string> SplitText(const std::string& text,
       pieces.push_back(text.substr(piece_start, i - piece_start));
       i += separator.size();
       piece_start = i;
-    } else if (IsLeadByte(text[i])) {
+    } else if (rt::IsLeadByte(text[i])) {
       if (i + 1 == text.size()) break;
       i += 2;
     } else {
@@ -94,7 +94,8 @@ bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,
       } else if (written != size) {
         failure = ERROR_DISK_FULL;  // a short write is what a full disk gives
       }
-      CloseHandle(file);
+      // A late write error (a network share) shows only here.
+      if (!CloseHandle(file) && failure == ERROR_SUCCESS) failure = GetLastError();
       // The file was opened, so it was cut to nothing already: an
       // incomplete program is worse than none.
       if (failure != ERROR_SUCCESS) DeleteFileA(path.c_str());

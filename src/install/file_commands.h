@@ -10,8 +10,8 @@
 
 namespace install {
 
-// Cuts text at every separator. A byte of 0x80 or more starts a double-byte
-// character that is passed over whole, so its second byte never cuts. Empty
+// Cuts text at every separator. A double-byte character of the ANSI code
+// page is passed over whole, so its second byte never cuts. Empty
 // pieces are kept, except after a trailing separator: "\a\\b\" gives "", "a",
 // "", "b"; "" gives nothing.
 std::vector<std::string> SplitText(const std::string& text,

@@ -21,13 +21,14 @@ void CreateFolderChain(const std::string& folder) {
   }
 }
 
-FailedWrite WritePayload(const std::string& folder) {
+FailedWrite WritePayload(const std::string& folder, void (*onFailure)()) {
   FailedWrite first;
   for (const payload::PayloadEntry& entry : payload::kPayloadTable) {
     const std::string path = folder + entry.name;
     unsigned long error = 0;
     if (!WriteBytesToFile(path, entry.data, entry.size, &error) && first.path.empty()) {
       first = {path, error};
+      onFailure();
     }
     rt::ProcessPendingEvents();
   }

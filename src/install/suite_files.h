@@ -16,8 +16,9 @@ struct FailedWrite {
 };
 
 // Writes the eight files in table order into folder, servicing the window
-// between them; returns the first that failed, or an empty path.
-FailedWrite WritePayload(const std::string& folder);
+// between them; returns the first that failed, or an empty path. onFailure
+// runs at the first failure, before the window is serviced again.
+FailedWrite WritePayload(const std::string& folder, void (*onFailure)());
 
 // The main program: the table's first entry in folder.
 std::string MainProgramPath(const std::string& folder);

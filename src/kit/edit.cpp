@@ -48,7 +48,7 @@ void SetContent(Unit box, EditMemory& m, const std::string& gbk) {
 void Reveal(Unit box, InputState& in) {
   rt::UnitRecord r;
   {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    std::lock_guard<rt::Lock> hold(rt::StoreLock());
     r = rt::Record(box);
   }
   in.scroll = ScrollToShow(PrefixWidths(r.def->font, ShownText(r)), in.caret, in.scroll, r.width - 2 * kEditPadding);
@@ -56,12 +56,12 @@ void Reveal(Unit box, InputState& in) {
 
 void CopyToClipboard(HWND owner, const std::wstring& text) {
   if (!OpenClipboard(owner)) return;
-  const std::string gbk = ToGbk(text);
+  const std::string ansi = ToAnsi(text);
   EmptyClipboard();
-  if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, gbk.size() + 1)) {
+  if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, ansi.size() + 1)) {
     char* p = static_cast<char*>(GlobalLock(mem));
-    std::copy(gbk.begin(), gbk.end(), p);
-    p[gbk.size()] = '\0';
+    std::copy(ansi.begin(), ansi.end(), p);
+    p[ansi.size()] = '\0';
     GlobalUnlock(mem);
     if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
   }
@@ -79,7 +79,7 @@ std::wstring ClipboardLine(HWND owner) {
     }
   }
   CloseClipboard();
-  return FromGbk(clip.substr(0, clip.find_first_of("\r\n")));
+  return FromAnsi(clip.substr(0, clip.find_first_of("\r\n")));
 }
 
 void Run(HWND owner, const Scene& scene, Unit box, Command command) {

@@ -35,8 +35,12 @@ Scene SceneOf(HWND hwnd) {
 
 // Every unit that takes the mouse answers a press, unless disabled; a press
 // on the skin or a disabled unit moves the window, as a click on a disabled
-// child window goes to its parent.
-bool TakesPress(const rt::UnitRecord& r) { return RowOf(r.kind).hit != Hit::Skin && Enabled(r); }
+// child window goes to its parent. A unit that keeps a click while
+// disabled (KindRow::keepsClick) takes the press all the same.
+bool TakesPress(const rt::UnitRecord& r) {
+  const KindRow& row = RowOf(r.kind);
+  return row.hit != Hit::Skin && (Enabled(r) || row.keepsClick);
+}
 
 bool TakesKeys(const rt::UnitRecord& r) { return RowOf(r.kind).takesKeys && Enabled(r); }
 
@@ -72,7 +76,7 @@ void SetHovered(Unit unit, POINT p) {
   Input().hovered = unit;
   rt::MarkForRepaint();
   auto enabled = [](Unit u) {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    std::lock_guard<rt::Lock> hold(rt::StoreLock());
     return Enabled(rt::Record(u));
   };
   if (old != rt::kWindowUnit && enabled(old)) rt::RaiseEvent(old, rt::event::kMouseLeft, p.x, p.y);
@@ -142,6 +146,7 @@ void OnMouseLeave(HWND) {
 
 void OnLeftDown(HWND hwnd, POINT p) {
   RepaintIfChanged mark;
+  Input().heldClick = rt::kWindowUnit;  // a new press drops a kept click
   const Scene scene = SceneOf(hwnd);
   UpdateHover(scene, p);
   const Unit unit = UnitAt(scene, p);
@@ -182,8 +187,11 @@ void OnLeftUp(HWND hwnd, POINT p) {
     else SendMessageW(hwnd, WM_CLOSE, 0, 0);
     return;
   }
-  // Clicked: released over the unit that got the press, still enabled.
-  if (pressed != rt::kWindowUnit && unit == pressed && Enabled(scene[unit])) Click(scene, unit);
+  // Clicked: released over the unit that got the press, enabled by now, or
+  // else kept until it is.
+  if (pressed == rt::kWindowUnit || unit != pressed) return;
+  if (Enabled(scene[unit])) Click(scene, unit);
+  else Input().heldClick = unit;
 }
 
 void OnRightUp(HWND hwnd, POINT p) {
@@ -203,6 +211,19 @@ void OnCaptureLost(HWND) {
   State().drag.active = false;
   Input().captionPressed = CaptionButton::None;
   Input().pressed = rt::kWindowUnit;
+}
+
+void OnUnitEnabled(HWND hwnd, Unit unit) {
+  if (Input().heldClick == unit) PostMessageW(hwnd, kHeldClickMessage, 0, 0);
+}
+
+void OnHeldClick(HWND hwnd) {
+  RepaintIfChanged mark;
+  const Unit unit = Input().heldClick;
+  Input().heldClick = rt::kWindowUnit;
+  if (unit == rt::kWindowUnit) return;
+  const Scene scene = SceneOf(hwnd);
+  if (Enabled(scene[unit])) Click(scene, unit);
 }
 
 bool OnKeyDown(HWND hwnd, WPARAM key) {

@@ -17,6 +17,9 @@ struct Drag {
   POINT window{};  // the window's top left then
 };
 
+// Posted to the window when a unit with a kept click is enabled.
+constexpr UINT kHeldClickMessage = WM_APP + 3;
+
 // The current window's input state.
 InputState& Input();
 
@@ -27,6 +30,10 @@ void OnLeftUp(HWND hwnd, POINT client);
 void OnRightUp(HWND hwnd, POINT client);
 // Another window took the mouse: a press ends without a click.
 void OnCaptureLost(HWND hwnd);
+// A unit was enabled: a click kept for it is raised from the message loop
+// (kHeldClickMessage), not inside whatever enabled it.
+void OnUnitEnabled(HWND hwnd, Unit unit);
+void OnHeldClick(HWND hwnd);
 // Return true when the key or character was the kit's.
 bool OnKeyDown(HWND hwnd, WPARAM key);
 bool OnChar(HWND hwnd, WPARAM ch);

@@ -6,8 +6,8 @@ namespace kit {
 
 bool InputState::operator==(const InputState& o) const {
   auto key = [](const InputState& s) {
-    return std::tie(s.hovered, s.pressed, s.focused, s.active, s.caretOn, s.captionHot, s.captionPressed, s.caret,
-                    s.anchor, s.scroll);
+    return std::tie(s.hovered, s.pressed, s.focused, s.active, s.caretOn, s.captionHot, s.captionPressed, s.heldClick,
+                    s.caret, s.anchor, s.scroll);
   };
   return key(*this) == key(o);
 }

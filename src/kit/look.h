@@ -17,6 +17,7 @@ struct InputState {
   bool caretOn = true;          // the caret's blink phase
   CaptionButton captionHot = CaptionButton::None;
   CaptionButton captionPressed = CaptionButton::None;
+  Unit heldClick = rt::kWindowUnit;  // a unit released on while disabled: clicked once enabled
   // Edit box: caret and selection anchor in UTF-16 units of its content,
   // and how far its text is scrolled left, in pixels.
   int caret = 0;

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <tuple>
 
+#include "runtime/lock.h"
+
 namespace kit {
 namespace {
 
@@ -67,14 +69,14 @@ void DrawRoundRect(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus:
 }
 
 Gdiplus::Bitmap* ScaledSkin(SkinImageId id, int w, int h) {
-  static std::mutex lock;
+  static rt::Lock lock;
   // Kept until the process ends, like the images themselves: freeing them
   // after GDI+ has shut down would crash.
   static std::map<std::tuple<SkinImageId, int, int>, Gdiplus::Bitmap*> scaled;
   Gdiplus::Bitmap* image = SkinImage(id);
   if (!image || w <= 0 || h <= 0) return nullptr;
   if (int(image->GetWidth()) == w && int(image->GetHeight()) == h) return image;
-  std::lock_guard<std::mutex> hold(lock);
+  std::lock_guard<rt::Lock> hold(lock);
   Gdiplus::Bitmap*& bitmap = scaled[{id, w, h}];
   if (!bitmap) {
     bitmap = new Gdiplus::Bitmap(w, h, PixelFormat32bppPARGB);

@@ -38,7 +38,7 @@ Scene TakeScene(int width, int height) {
   scene.width = width;
   scene.height = height;
   {
-    std::lock_guard<std::mutex> hold(rt::StoreLock());
+    std::lock_guard<rt::Lock> hold(rt::StoreLock());
     scene.units = rt::Records();
   }
   scene.input = Input();

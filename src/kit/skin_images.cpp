@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/lock.h"
+
 namespace {
 
 // Resource names in SkinImageId order; skins.rc maps each to its file.
@@ -56,7 +58,8 @@ static_assert(std::size(kResourceNames) == kSkinImageCount,
 // Never deleted: they serve every frame until the process ends, and deleting
 // them after GdiplusShutdown would crash.
 Gdiplus::Bitmap* gImages[kSkinImageCount];
-std::once_flag gDecoded[kSkinImageCount];
+bool gDecoded[kSkinImageCount];
+rt::Lock gDecodeLock;
 
 struct ComRelease {
   void operator()(IUnknown* object) const { object->Release(); }
@@ -107,6 +110,10 @@ Gdiplus::Bitmap* Decode(const char* name) {
 Gdiplus::Bitmap* SkinImage(SkinImageId id) {
   const int index = static_cast<int>(id);
   if (index < 0 || index >= kSkinImageCount) return nullptr;
-  std::call_once(gDecoded[index], [index] { gImages[index] = Decode(kResourceNames[index]); });
+  std::lock_guard<rt::Lock> hold(gDecodeLock);
+  if (!gDecoded[index]) {
+    gImages[index] = Decode(kResourceNames[index]);
+    gDecoded[index] = true;
+  }
   return gImages[index];
 }

@@ -28,6 +28,9 @@ class SkinnedWindow : public rt::WindowHost {
   void ApplyVisible(bool visible) override;
   void ApplyPointer(const std::string& bytes) override;
   void ApplyLayeredMode(bool layered) override;
+  void ApplyEnabled(Unit unit) override {
+    if (hwnd_) OnUnitEnabled(hwnd_, unit);
+  }
 
   WindowState state;
 
@@ -113,7 +116,7 @@ bool SkinnedWindow::Create(const rt::WindowDef& def) {
 
 int32_t SkinnedWindow::SkinInt(int index) const {
   if (skin_ == rt::kWindowUnit) return 255;
-  std::lock_guard<std::mutex> hold(rt::StoreLock());
+  std::lock_guard<rt::Lock> hold(rt::StoreLock());
   return rt::Record(skin_).props[index].Int();
 }
 
@@ -148,8 +151,8 @@ void SkinnedWindow::OnTimer(UINT_PTR id) {
     if (rt::TakeRepaintMark()) Present();
   } else if (id == rt::kCaretBlinkTimer) {
     OnCaretBlink(hwnd_);
-  } else {
-    rt::RaiseEvent(rt::UnitOfTimer(id), rt::event::kTick);
+  } else if (Unit timer; rt::TimerOfId(id, &timer)) {
+    rt::RaiseEvent(timer, rt::event::kTick);
   }
 }
 
@@ -180,6 +183,7 @@ LRESULT SkinnedWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
       break;
     case WM_MOUSEMOVE: OnMouseMove(hwnd, ClientPoint(lParam)); return 0;
     case WM_MOUSELEAVE: OnMouseLeave(hwnd); return 0;
+    case kHeldClickMessage: OnHeldClick(hwnd); return 0;
     case WM_LBUTTONDOWN: OnLeftDown(hwnd, ClientPoint(lParam)); return 0;
     case WM_LBUTTONUP: OnLeftUp(hwnd, ClientPoint(lParam)); return 0;
     case WM_RBUTTONUP: OnRightUp(hwnd, ClientPoint(lParam)); return 0;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/dib.h"
+#include "runtime/lock.h"
 
 namespace kit {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kInk = 2;
 
 // Fonts and one memory DC to measure and draw with, made once and kept:
 // drawing runs on the window's thread, the lock only guards odd callers.
-std::mutex gTextLock;
+rt::Lock gTextLock;
 
 HDC TextDc() {
   static HDC dc = [] {
@@ -42,23 +43,28 @@ HFONT GdiFont(const rt::FontSpec& spec) {
   return font;
 }
 
-}  // namespace
-
-std::wstring FromGbk(const std::string& text) {
+std::wstring Decode(UINT codePage, const std::string& text) {
   if (text.empty()) return {};
-  int n = MultiByteToWideChar(kGbk, 0, text.data(), int(text.size()), nullptr, 0);
+  int n = MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
   std::wstring wide(n, L'\0');
-  MultiByteToWideChar(kGbk, 0, text.data(), int(text.size()), wide.data(), n);
+  MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), wide.data(), n);
   return wide;
 }
 
-std::string ToGbk(const std::wstring& text) {
+std::string Encode(UINT codePage, const std::wstring& text) {
   if (text.empty()) return {};
-  int n = WideCharToMultiByte(kGbk, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  int n = WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
   std::string narrow(n, '\0');
-  WideCharToMultiByte(kGbk, 0, text.data(), int(text.size()), narrow.data(), n, nullptr, nullptr);
+  WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), narrow.data(), n, nullptr, nullptr);
   return narrow;
 }
+
+}  // namespace
+
+std::wstring FromGbk(const std::string& text) { return Decode(kGbk, text); }
+std::string ToGbk(const std::wstring& text) { return Encode(kGbk, text); }
+std::wstring FromAnsi(const std::string& text) { return Decode(CP_ACP, text); }
+std::string ToAnsi(const std::wstring& text) { return Encode(CP_ACP, text); }
 
 void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::wstring& text,
                     const Gdiplus::RectF& box, int placement, bool wrap, Gdiplus::Color colour) {
@@ -69,7 +75,7 @@ void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::w
   static constexpr UINT kColumn[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
   const UINT flags = DT_NOPREFIX | DT_NOCLIP | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
 
-  std::lock_guard<std::mutex> hold(gTextLock);
+  std::lock_guard<rt::Lock> hold(gTextLock);
   HDC dc = TextDc();
   const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
   // Wrapped lines are placed within the box's width; a single line is
@@ -116,7 +122,7 @@ void DrawPlacedText(Gdiplus::Graphics& g, const rt::FontSpec& font, const std::s
 std::vector<int> PrefixWidths(const rt::FontSpec& font, const std::wstring& text) {
   std::vector<int> widths(text.size() + 1, 0);
   if (text.empty()) return widths;
-  std::lock_guard<std::mutex> hold(gTextLock);
+  std::lock_guard<rt::Lock> hold(gTextLock);
   HDC dc = TextDc();
   const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
   SIZE total;
@@ -126,7 +132,7 @@ std::vector<int> PrefixWidths(const rt::FontSpec& font, const std::wstring& text
 }
 
 int LineHeight(const rt::FontSpec& font) {
-  std::lock_guard<std::mutex> hold(gTextLock);
+  std::lock_guard<rt::Lock> hold(gTextLock);
   HDC dc = TextDc();
   const HGDIOBJ oldFont = SelectObject(dc, GdiFont(font));
   TEXTMETRICW metrics{};

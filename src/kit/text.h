@@ -15,6 +15,9 @@ namespace kit {
 
 std::wstring FromGbk(const std::string& text);
 std::string ToGbk(const std::wstring& text);
+// The system's ANSI code page: what CF_TEXT holds for other programs.
+std::wstring FromAnsi(const std::string& text);
+std::string ToAnsi(const std::wstring& text);
 
 // Text placement v (placement::): line v / 3 (top, centre, bottom), column v % 3 (left,
 // centre, right). A placed text starts right at its box's edge. With wrap

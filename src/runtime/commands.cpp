@@ -29,12 +29,14 @@ std::string BlankText(int count) { return count < 1 ? std::string() : std::strin
 
 int TextLength(const std::string& text) { return int(text.find('\0') == std::string::npos ? text.size() : text.find('\0')); }
 
+bool IsLeadByte(char byte) { return IsDBCSLeadByte(BYTE(byte)) != FALSE; }
+
 int FindTextReverse(const std::string& t, const std::string& s) {
   if (s.empty() || s.size() > t.size()) return -1;
   int found = -1;
   for (size_t i = 0; i + s.size() <= t.size(); ++i) {
     if (t.compare(i, s.size(), s) == 0) found = int(i) + 1;
-    if (uint8_t(t[i]) >= 0x80) ++i;  // step over the trail byte
+    if (IsLeadByte(t[i])) ++i;  // step over the trail byte
   }
   return found;
 }
@@ -82,8 +84,17 @@ int ShowMessageBox(const std::string& text, unsigned flags, const std::string& t
   return MessageBoxA(nullptr, text.c_str(), title.c_str(), flags);
 }
 
-bool OpenWithShell(const std::string& path) {
-  return reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, "", SW_SHOWNORMAL)) > 32;
+bool OpenWithShell(const std::string& path, unsigned long* error) {
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  // No async start: the program ends right after.
+  info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+  info.lpFile = path.c_str();
+  info.lpDirectory = "";
+  info.nShow = SW_SHOWNORMAL;
+  const bool opened = ShellExecuteExA(&info) != FALSE;
+  if (error) *error = opened ? ERROR_SUCCESS : GetLastError();
+  return opened;
 }
 
 void DelayWhileProcessingEvents(int ms) {

@@ -90,6 +90,7 @@ struct KindRow {
   int hitSwitch = kNone;      // Solid only while this property is above 0
   int clickToggles = kNone;   // a click toggles this property
   bool clickRaises = false;   // a click raises its clicked event
+  bool keepsClick = false;    // a click while disabled is kept until it is enabled
   bool takesKeys = false;     // the edit box: focus, caret, keys, I-beam pointer
 };
 
@@ -115,8 +116,12 @@ constexpr KindRow kKindRows[] = {
       r.disabled = ButtonEx::kDisabled;
       r.bools = Props(ButtonEx::kVisible, ButtonEx::kDisabled);
       r.sameLook = Props(ButtonEx::kVisible);
+      r.windowThread = Props(ButtonEx::kDisabled);  // the kit's kept click
       r.hit = Hit::Solid;
       r.clickRaises = true;
+      // The main button is disabled while the window fades in: a user who
+      // presses it as soon as it shows must not have to press again.
+      r.keepsClick = true;
       return r;
     }(),
     /* LabelEx */ [] {

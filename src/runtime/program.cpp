@@ -6,7 +6,9 @@
 
 #include <atomic>
 
+#include "runtime/commands.h"
 #include "runtime/events.h"
+#include "runtime/timer_resolution.h"
 
 namespace rt {
 namespace {
@@ -21,12 +23,10 @@ void SetCurrentDirectoryToProgramFolder() {
   char path[MAX_PATH];
   DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return;
-  for (DWORD i = n; i > 0; --i) {
-    if (path[i - 1] == '\\') {
-      path[i - 1] = '\0';
-      break;
-    }
-  }
+  // By characters: a double-byte character's trail byte can be 0x5C.
+  const int separator = FindTextReverse(std::string(path, n), "\\");
+  if (separator < 1) return;
+  path[separator - 1] = '\0';
   SetCurrentDirectoryA(path);
 }
 
@@ -35,6 +35,7 @@ void SetCurrentDirectoryToProgramFolder() {
   if (callEndRoutine && gEndRoutine) gEndRoutine();
   DestroyRuntimeWindow();
   OleUninitialize();
+  ReleaseFineTimers();
   ExitProcess(static_cast<UINT>(code));
 }
 
@@ -55,6 +56,7 @@ void InitRuntime(const WindowDef& def, HostFactory makeHost) {
   Gdiplus::GdiplusStartupInput input;
   if (Gdiplus::GdiplusStartup(&gGdiplusToken, &input, nullptr) != Gdiplus::Ok) FailService("GDI+");
   SetCurrentDirectoryToProgramFolder();
+  RequestFineTimers();
   if (!CreateRuntimeWindow()) FailService("runtime window");
 }
 

@@ -53,7 +53,7 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
   Kind kind;
   Value stored;
   {
-    std::lock_guard<std::mutex> hold(StoreLock());
+    std::lock_guard<rt::Lock> hold(StoreLock());
     UnitRecord& r = Record(unit);
     kind = r.kind;
     stored = StoredValue(r, index, value);
@@ -71,13 +71,14 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
   if (unit == kWindowUnit && index == prop::kVisible) host->ApplyVisible(stored.Int() != 0);
   else if (unit == kWindowUnit && index == prop::kMousePointer) host->ApplyPointer(stored.Bytes());
   else if (kind == Kind::WindowEx && index == WindowEx::kLayeredMode) host->ApplyLayeredMode(stored.Int() != 0);
+  else if (RowOf(kind).keepsClick && index == RowOf(kind).disabled && stored.Int() == 0) host->ApplyEnabled(unit);
 }
 
 }  // namespace
 
 Value ReadUnitProperty(Window, Unit unit, int index) {
   if (index < 0 || index >= prop::kPropertyCount) return Value();
-  std::lock_guard<std::mutex> hold(StoreLock());
+  std::lock_guard<rt::Lock> hold(StoreLock());
   return ReadLocked(Record(unit), index);
 }
 
@@ -86,7 +87,7 @@ void WriteUnitProperty(Window, Unit unit, int index, const Value& value) {
   if (gObserver) gObserver(unit, index, value);
   Kind kind;
   {
-    std::lock_guard<std::mutex> hold(StoreLock());
+    std::lock_guard<rt::Lock> hold(StoreLock());
     kind = Record(unit).kind;
   }
   if (NeedsWindowThread(kind, index) && !OnWindowThread()) {

@@ -4,8 +4,10 @@
 
 #include "runtime/program.h"
 #include "runtime/startup.h"
+#include "runtime/system_libraries.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  rt::RestrictLibrarySearch();
   int code = ProgramStart();
   rt::ExitProgram(code);
 }

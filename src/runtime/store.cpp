@@ -5,20 +5,20 @@
 namespace rt {
 namespace {
 
-std::mutex gLock;
+Lock gLock;
 std::vector<UnitRecord> gRecords;  // indexed by unit
 std::atomic<bool> gRepaintMarked{false};
 
 }  // namespace
 
-std::mutex& StoreLock() { return gLock; }
+Lock& StoreLock() { return gLock; }
 
 UnitRecord& Record(Unit unit) { return gRecords[static_cast<size_t>(unit)]; }
 
 const std::vector<UnitRecord>& Records() { return gRecords; }
 
 void ResetStore(const WindowDef& def) {
-  std::lock_guard<std::mutex> hold(gLock);
+  std::lock_guard<rt::Lock> hold(gLock);
   size_t count = 0;
   for (const UnitDef& u : def.units) count = std::max(count, static_cast<size_t>(u.id) + 1);
   gRecords.assign(count, UnitRecord{});

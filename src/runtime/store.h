@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/lock.h"
 #include "runtime/window_def.h"
 
 namespace rt {
@@ -22,7 +23,7 @@ struct UnitRecord {
   uint32_t lookVersion = 1;  // bumped whenever the unit's own drawing changes
 };
 
-std::mutex& StoreLock();
+Lock& StoreLock();
 // Caller holds StoreLock().
 UnitRecord& Record(Unit unit);
 // Every record, indexed by unit. Caller holds StoreLock().

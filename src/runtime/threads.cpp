@@ -3,10 +3,14 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "runtime/window.h"
 
 namespace rt {
 namespace {
+
+std::atomic<bool> gFailStarts{false};
 
 DWORD WINAPI RunEntry(void* entry) {
   reinterpret_cast<ThreadEntry>(entry)();
@@ -33,10 +37,18 @@ void ProcessPendingEvents() {
 void SleepMs(int ms) { Sleep(ms > 0 ? static_cast<DWORD>(ms) : 0); }
 
 bool StartThread(ThreadEntry entry) {
+  if (gFailStarts) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+  }
   HANDLE thread = CreateThread(nullptr, 0, RunEntry, reinterpret_cast<void*>(entry), 0, nullptr);
   if (!thread) return false;
   CloseHandle(thread);
   return true;
 }
+
+namespace testing {
+void FailThreadStarts(bool fail) { gFailStarts = fail; }
+}  // namespace testing
 
 }  // namespace rt

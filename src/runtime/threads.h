@@ -14,4 +14,9 @@ using ThreadEntry = void (*)();
 // Starts a detached thread running entry; nobody can wait for or stop it.
 bool StartThread(ThreadEntry entry);
 
+namespace testing {
+// While set, StartThread fails as when the system has no room for a thread.
+void FailThreadStarts(bool fail);
+}  // namespace testing
+
 }  // namespace rt

@@ -67,11 +67,18 @@ bool BuildWindow(const WindowDef& def, HostFactory makeHost) {
   if (!gHost || !gHost->hwnd()) return false;
   for (const UnitDef& u : def.units) {
     if (u.kind != Kind::Timer) continue;
-    std::lock_guard<std::mutex> hold(StoreLock());
+    std::lock_guard<rt::Lock> hold(StoreLock());
     const int32_t period = Record(u.id).props[Timer::kPeriod].Int();
     if (period > 0) SetTimer(gHost->hwnd(), UnitTimerId(u.id), UINT(period), nullptr);
   }
   return true;
+}
+
+bool TimerOfId(UINT_PTR id, Unit* timer) {
+  std::lock_guard<rt::Lock> hold(StoreLock());
+  if (id < 1 || id > Records().size()) return false;
+  *timer = UnitOfTimer(id);
+  return Record(*timer).kind == Kind::Timer;
 }
 
 void ApplyTimerPeriod(Unit timer, int32_t period) {

@@ -24,6 +24,9 @@ class WindowHost {
   virtual void ApplyVisible(bool visible) = 0;
   virtual void ApplyPointer(const std::string& bytes) = 0;
   virtual void ApplyLayeredMode(bool layered) = 0;
+  // A unit that keeps a click while disabled (KindRow::keepsClick) was
+  // enabled.
+  virtual void ApplyEnabled(Unit unit) = 0;
 };
 
 // Creates the window from the definition, not yet shown, with the store
@@ -56,5 +59,10 @@ void DestroyRuntimeWindow();
 bool BuildWindow(const WindowDef& def, HostFactory makeHost);
 
 void ApplyTimerPeriod(Unit timer, int32_t period);
+
+// The timer unit whose tick carries this window timer id; false for any
+// other id, which would otherwise name a button or the window and run its
+// handler.
+bool TimerOfId(UINT_PTR id, Unit* timer);
 
 }  // namespace rt

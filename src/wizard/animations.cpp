@@ -1,10 +1,15 @@
 #include "wizard/animations.h"
 
+#include <windows.h>
+
 #include <atomic>
 
+#include "runtime/commands.h"
 #include "runtime/kinds.h"
 #include "runtime/properties.h"
+#include "runtime/program.h"
 #include "runtime/threads.h"
+#include "wizard/closing.h"
 #include "wizard/step_loop.h"
 #include "wizard/units.h"
 
@@ -30,32 +35,31 @@ constexpr StepLoop kFadeInFinishButton{Unit::按钮EX3, ButtonEx::kAlpha, +1, Pa
 
 constexpr char kSlogan[] = "一键美化  随心所欲";
 
-// Which slide-ins are still running, by slot: path panel, rules panel,
-// desktop option, Start-menu option. Set before the thread starts.
-std::atomic<bool> gSlidingIn[4];
-std::atomic<bool> gProgressClimbing{false};
-
-void SlideIn(int slot, const StepLoop& loop) {
-  RunStepLoop(loop);
-  gSlidingIn[slot] = false;
-}
+// How many slide-in threads of each unit still run, by slot: path panel,
+// rules panel, desktop option, Start-menu option. Counted before the thread
+// starts; a count, since two slide-ins of one unit may overlap.
+std::atomic<int> gSlidingIn[4];
+std::atomic<int> gProgressClimbing{0};
 
 void SlideOut(int slot, const StepLoop& loop) {
-  while (gSlidingIn[slot]) rt::SleepMs(2);
+  while (gSlidingIn[slot] > 0) rt::SleepMs(2);
   RunStepLoop(loop);
 }
 
-void StartMarked(std::atomic<bool>& running, rt::ThreadEntry entry) {
-  running = true;
-  if (!rt::StartThread(entry)) running = false;
+constexpr char kNoThread[] = "安装向导无法继续：无法启动新线程。\n原因：";
+constexpr int kNoThreadExitCode = 1;
+
+void StartMarked(std::atomic<int>& running, rt::ThreadEntry entry) {
+  ++running;
+  StartAnimationThread(entry);
 }
 
 }  // namespace
 
-void SlideInPathPanel() { SlideIn(0, kSlideInPathPanel); }
-void SlideInRulesPanel() { SlideIn(1, kSlideInRulesPanel); }
-void SlideInDesktopOption() { SlideIn(2, kSlideInDesktopOption); }
-void SlideInStartMenuOption() { SlideIn(3, kSlideInStartMenuOption); }
+void SlideInPathPanel() { RunStepLoop(kSlideInPathPanel); }
+void SlideInRulesPanel() { RunStepLoop(kSlideInRulesPanel); }
+void SlideInDesktopOption() { RunStepLoop(kSlideInDesktopOption); }
+void SlideInStartMenuOption() { RunStepLoop(kSlideInStartMenuOption); }
 void SlideOutPathPanel() { SlideOut(0, kSlideOutPathPanel); }
 void SlideOutRulesPanel() { SlideOut(1, kSlideOutRulesPanel); }
 void SlideOutDesktopOption() { SlideOut(2, kSlideOutDesktopOption); }
@@ -70,10 +74,7 @@ void SwapWelcomeForSlogan() {
   rt::WriteUnitProperty(Window::Wizard, Unit::时钟1, Timer::kPeriod, 10);
 }
 
-void ClimbProgress() {
-  RunStepLoop(kClimbProgress);
-  gProgressClimbing = false;
-}
+void ClimbProgress() { RunStepLoop(kClimbProgress); }
 
 void FadeOutInstallingCaption() { RunStepLoop(kFadeOutInstallingCaption); }
 void FadeOutProgressBar() { RunStepLoop(kFadeOutProgressBar); }
@@ -83,20 +84,42 @@ void ShowFinishButton() {
   RunStepLoop(kFadeInFinishButton);
 }
 
-void SlideInPathPanelThread() { SlideInPathPanel(); }
-void SlideInRulesPanelThread() { SlideInRulesPanel(); }
-void SlideInDesktopOptionThread() { SlideInDesktopOption(); }
-void SlideInStartMenuOptionThread() { SlideInStartMenuOption(); }
+void SlideInPathPanelThread() {
+  SlideInPathPanel();
+  --gSlidingIn[0];
+}
+void SlideInRulesPanelThread() {
+  SlideInRulesPanel();
+  --gSlidingIn[1];
+}
+void SlideInDesktopOptionThread() {
+  SlideInDesktopOption();
+  --gSlidingIn[2];
+}
+void SlideInStartMenuOptionThread() {
+  SlideInStartMenuOption();
+  --gSlidingIn[3];
+}
 void SlideOutPathPanelThread() { SlideOutPathPanel(); }
 void SlideOutRulesPanelThread() { SlideOutRulesPanel(); }
 void SlideOutDesktopOptionThread() { SlideOutDesktopOption(); }
 void SlideOutStartMenuOptionThread() { SlideOutStartMenuOption(); }
 void FadeInInstallingCaptionThread() { FadeInInstallingCaption(); }
 void SwapWelcomeForSloganThread() { SwapWelcomeForSlogan(); }
-void ClimbProgressThread() { ClimbProgress(); }
+void ClimbProgressThread() {
+  ClimbProgress();
+  --gProgressClimbing;
+}
 void FadeOutInstallingCaptionThread() { FadeOutInstallingCaption(); }
 void FadeOutProgressBarThread() { FadeOutProgressBar(); }
 void ShowFinishButtonThread() { ShowFinishButton(); }
+
+void StartAnimationThread(rt::ThreadEntry entry) {
+  if (rt::StartThread(entry)) return;
+  rt::ShowMessageBox(kNoThread + rt::SystemErrorText(GetLastError()), 0);
+  ClosingFade();
+  rt::ExitProgram(kNoThreadExitCode);
+}
 
 void StartSlideIns() {
   StartMarked(gSlidingIn[0], SlideInPathPanelThread);
@@ -106,12 +129,12 @@ void StartSlideIns() {
 }
 
 void StartSlideOuts() {
-  rt::StartThread(SlideOutPathPanelThread);
-  rt::StartThread(SlideOutRulesPanelThread);
-  rt::StartThread(SlideOutDesktopOptionThread);
-  rt::StartThread(SlideOutStartMenuOptionThread);
+  StartAnimationThread(SlideOutPathPanelThread);
+  StartAnimationThread(SlideOutRulesPanelThread);
+  StartAnimationThread(SlideOutDesktopOptionThread);
+  StartAnimationThread(SlideOutStartMenuOptionThread);
 }
 
-bool ProgressClimbRunning() { return gProgressClimbing; }
+bool ProgressClimbRunning() { return gProgressClimbing > 0; }
 
 void StartProgressClimb() { StartMarked(gProgressClimbing, ClimbProgressThread); }

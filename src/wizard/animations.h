@@ -2,6 +2,8 @@
 // StartThread and never joined.
 #pragma once
 
+#include "runtime/threads.h"
+
 // The routines; each thread entry below runs one of them.
 void SlideInPathPanel();
 void SlideInRulesPanel();
@@ -32,6 +34,11 @@ void ClimbProgressThread();
 void FadeOutInstallingCaptionThread();
 void FadeOutProgressBarThread();
 void ShowFinishButtonThread();
+
+// Starts entry on a thread of its own. When the system can't, says so in a
+// box and ends the program with 1: without the thread the wizard would
+// wait on its page for good.
+void StartAnimationThread(rt::ThreadEntry entry);
 
 // Starts the four slide-ins / slide-outs in table order. A slide-out waits
 // for its unit's slide-in to end, so a quick second press can't leave the

@@ -17,6 +17,10 @@ namespace {
 constexpr char kMainProgram[] = "\\corvalin.exe";
 constexpr StepLoop kFadeOut{Unit::窗口EX1, WindowEx::kContentAlpha, -1, Passed::Below, 1, 2};
 
+int gCloseExitCode = 0;
+// Window's thread only.
+bool gClosing = false;
+
 void LowerFinishButton() {
   const int32_t alpha = ReadUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int();
   WriteUnitProperty(Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha, alpha - 1);
@@ -29,14 +33,24 @@ void ClosingFade() {
   RunStepLoop(kFadeOut, LowerFinishButton);
 }
 
+void SetCloseExitCode(int code) { gCloseExitCode = code; }
+bool ClosingBegun() { return gClosing; }
+
 void OnWindowClosing() {
+  gClosing = true;
   ClosingFade();
-  rt::ExitProgram(0);
+  rt::ExitProgram(gCloseExitCode);
 }
 
 void OnFinishClick() {
+  gClosing = true;
   ClosingFade();
   const std::string folder = ReadUnitProperty(Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
-  rt::OpenWithShell(folder + kMainProgram);
+  unsigned long error = 0;
+  // The install itself succeeded: a program that won't start is told, not
+  // an exit code.
+  if (!rt::OpenWithShell(folder + kMainProgram, &error)) {
+    rt::ShowMessageBox("无法启动“" + folder + kMainProgram + "”。\n原因：" + rt::SystemErrorText(error), 0);
+  }
   rt::ExitProgram(0);
 }

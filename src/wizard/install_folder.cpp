@@ -17,6 +17,8 @@ using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
 }  // namespace
 
 int32_t Is64BitWindows() {
+  // A 64-bit process runs only on 64-bit Windows, and is never under WOW64.
+  if constexpr (sizeof(void*) == 8) return 1;
   std::string buffer = rt::BlankText(256);
   const UINT n = GetSystemDirectoryA(buffer.data(), 256);
   HMODULE kernel = nullptr;

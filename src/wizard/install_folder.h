@@ -7,7 +7,8 @@
 constexpr char kDefaultFolder64[] = "D:\\Program Files (x86)\\Quillmere";
 constexpr char kDefaultFolder32[] = "D:\\Program Files\\Quillmere";
 
-// Whether this 32-bit process runs under WOW64, which picks the default.
+// Whether Windows is 64-bit, which picks the default: a 32-bit process
+// asks whether it runs under WOW64.
 int32_t Is64BitWindows();
 
 // What the edit box holds after the user chose `chosen` in the folder

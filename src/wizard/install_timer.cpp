@@ -19,6 +19,8 @@ namespace {
 
 constexpr char kProductLink[] = "Quillmere";
 constexpr char kStartMenuLink[] = "Quillmere\\Quillmere";
+constexpr char kDesktopName[] = "桌面";
+constexpr char kStartMenuName[] = "开始菜单";
 constexpr int kFailedExitCode = 1;
 
 std::string InstallFolder() {
@@ -39,6 +41,19 @@ void CompleteProgress() {
   rt::ProcessPendingEvents();
 }
 
+// Saves the link to the main program in a special folder; "" when saved,
+// else the line naming it for the box. A folder the shell cannot find is a
+// failure: a bare link name would land in the current folder.
+std::string SaveLink(int specialFolder, const char* folderName, const char* link) {
+  const std::string folder = install::GetSpecialFolder(specialFolder);
+  if (folder.empty()) return std::string("\n") + link + ".lnk（找不到" + folderName + "文件夹）";
+  // The Start-menu link's own folder.
+  const size_t own = std::string(link).rfind('\\');
+  if (own != std::string::npos) install::CreateFolder(folder + std::string(link, own));
+  if (install::CreateShortcut(folder + link, MainProgramPath())) return {};
+  return "\n" + folder + link + ".lnk";
+}
+
 [[noreturn]] void EndFailedInstall(const install::FailedWrite& failed) {
   rt::ShowMessageBox("安装未能完成：无法写入文件“" + failed.path + "”。\n原因：" + rt::SystemErrorText(failed.error), 0);
   ClosingFade();
@@ -46,31 +61,26 @@ void CompleteProgress() {
 }
 
 void StartFinishAnimations() {
-  rt::StartThread(FadeOutInstallingCaptionThread);
-  rt::StartThread(FadeOutProgressBarThread);
-  rt::StartThread(ShowFinishButtonThread);
+  StartAnimationThread(FadeOutInstallingCaptionThread);
+  StartAnimationThread(FadeOutProgressBarThread);
+  StartAnimationThread(ShowFinishButtonThread);
 }
 
 }  // namespace
 
 void OnInstallTimer() {
+  if (ClosingBegun()) return;
   WriteUnitProperty(Window::Wizard, Unit::时钟3, Timer::kPeriod, 0);
   install::CreateFolderChain(InstallFolder());
-  const install::FailedWrite failed = install::WritePayload(InstallFolder());
+  // A close in the pumps after a failed write ends as the failure does.
+  const install::FailedWrite failed =
+      install::WritePayload(InstallFolder(), [] { SetCloseExitCode(kFailedExitCode); });
   // Shortcuts to a program that isn't there would point to nothing.
   const bool installed = failed.path.empty();
   std::string unsaved;
-  if (installed && Ticked(Unit::选择框EX2)) {
-    const std::string link = install::GetSpecialFolder(install::kDesktopFolder) + kProductLink;
-    if (!install::CreateShortcut(link, MainProgramPath())) unsaved += "\n" + link + ".lnk";
-  }
+  if (installed && Ticked(Unit::选择框EX2)) unsaved += SaveLink(install::kDesktopFolder, kDesktopName, kProductLink);
   rt::ProcessPendingEvents();
-  if (installed && Ticked(Unit::选择框EX3)) {
-    const std::string startMenu = install::GetSpecialFolder(install::kStartMenuFolder);
-    install::CreateFolder(startMenu + kProductLink);
-    const std::string link = startMenu + kStartMenuLink;
-    if (!install::CreateShortcut(link, MainProgramPath())) unsaved += "\n" + link + ".lnk";
-  }
+  if (installed && Ticked(Unit::选择框EX3)) unsaved += SaveLink(install::kStartMenuFolder, kStartMenuName, kStartMenuLink);
   rt::DelayWhileProcessingEvents(1000);
   CompleteProgress();
   if (!installed) EndFailedInstall(failed);

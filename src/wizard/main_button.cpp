@@ -21,15 +21,15 @@ constexpr char kInstall[] = "安装";
 constexpr char kReminder[] = "请仔细阅读《Quillmere用户守则》，并同意！";
 constexpr StepLoop kCaptionClimb{Unit::标签EX1, prop::kTop, -1, Passed::Below, 52, 5};
 
-// Set while the caption climbs: a press then would start a second set of
-// slide-ins inside the first.
+// Set from the caption climb until "安装" is written: a press handled in
+// the climb's pumps would start a second set of slide-ins.
 bool gCaptionClimbing = false;
 
 void BeginInstallProgress() {
   gDotCounter = 1;
   WriteUnitProperty(Window::Wizard, Unit::时钟2, Timer::kPeriod, 400);
-  rt::StartThread(FadeInInstallingCaptionThread);
-  rt::StartThread(SwapWelcomeForSloganThread);
+  StartAnimationThread(FadeInInstallingCaptionThread);
+  StartAnimationThread(SwapWelcomeForSloganThread);
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ void OnMainButtonClick() {
   if (caption == kNext) {
     gCaptionClimbing = true;
     RunStepLoop(kCaptionClimb);
-    gCaptionClimbing = false;
     rt::ProcessPendingEvents();
     StartSlideIns();
     WriteUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kCaption, kInstall);
+    gCaptionClimbing = false;
     return;
   }
   if (caption != kInstall) return;

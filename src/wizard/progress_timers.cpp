@@ -4,6 +4,7 @@
 #include "runtime/properties.h"
 #include "runtime/threads.h"
 #include "wizard/animations.h"
+#include "wizard/closing.h"
 #include "wizard/units.h"
 
 using rt::Window;
@@ -31,6 +32,8 @@ std::string RepeatDots(int32_t n) {
 }
 
 void OnStartTimer() {
+  // The closing fade pumps; the install must not start inside it.
+  if (ClosingBegun()) return;
   WriteUnitProperty(Window::Wizard, Unit::时钟1, Timer::kPeriod, 0);
   StartProgressAndInstall();
 }

@@ -164,6 +164,14 @@ class Wizard:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {timeout * self.slowness} s")
 
+    def ended_within(self, seconds):
+        """Whether the program ends within seconds (real ones)."""
+        try:
+            self.process.wait(seconds)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
     def wait_window(self, title=TITLE, timeout=None):
         """The visible window with this title, once it is there."""
         limit = timeout or (900 if self.emulated else 60)

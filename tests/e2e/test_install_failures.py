@@ -7,14 +7,7 @@ import unittest
 
 from harness import differing_pixels
 from wizard import (AGREEMENT, CLOSE_BUTTON, FINISH_STRIP, MAIN_BUTTON, NEUTRAL, SUITE,
-                    Installer, crop, link_target, payload_problems)
-
-
-def text_of(boxes):
-    """The one message box's text."""
-    (box,) = boxes
-    texts = [text for kind, text in box if kind == "Static"]
-    return " ".join(texts)
+                    Installer, box_text, crop, link_target, payload_problems)
 
 
 class InstallFailuresTest(unittest.TestCase):
@@ -31,7 +24,7 @@ class InstallFailuresTest(unittest.TestCase):
             wizard.move(window, *NEUTRAL)
             ticked = wizard.settle("ticked", window)
             wizard.click(window, *MAIN_BUTTON)
-            text = text_of(wizard.wait_message_box())
+            text = box_text(wizard.wait_message_box())
             wizard.screenshot("message")
             self.assertIn(wizard.install_folder, text)
             wizard.dismiss_message_box()
@@ -54,7 +47,7 @@ class InstallFailuresTest(unittest.TestCase):
             wizard.next_page(window)
             with wizard.file_held(wizard.install_folder + "\\ferrowind.exe"):
                 wizard.request_install(window)
-                text = text_of(wizard.wait_message_box())
+                text = box_text(wizard.wait_message_box())
                 wizard.screenshot("message")
                 self.assertIn(wizard.install_folder + "\\ferrowind.exe", text)
                 self.assertRegex(text, "原因：.+", "the system's reason is not given")
@@ -73,7 +66,7 @@ class InstallFailuresTest(unittest.TestCase):
             window = wizard.open()
             wizard.next_page(window)
             wizard.request_install(window)
-            text = text_of(wizard.wait_message_box())
+            text = box_text(wizard.wait_message_box())
             wizard.screenshot("message")
             self.assertIn(wizard.install_folder + "\\corvalin.exe", text)
             wizard.dismiss_message_box()
@@ -92,7 +85,7 @@ class InstallFailuresTest(unittest.TestCase):
                 wizard.request_install(window)
                 wizard.wait_first_file()
                 installing = wizard.screenshot("installing", window)
-                text = text_of(wizard.wait_message_box())
+                text = box_text(wizard.wait_message_box())
                 wizard.screenshot("message")
                 self.assertIn("Desktop\\Quillmere.lnk", text)
                 self.assertNotIn("Start Menu", text)

@@ -7,7 +7,7 @@ import unittest
 
 from harness import differing_pixels
 from wizard import (BOX_TITLE, MAIN_BUTTON, NEUTRAL, SECOND_PAGE_STRIPS, Installer,
-                    crop, payload_problems)
+                    crop, payload_problems, reference_second_page)
 
 # The welcome caption's band, from its place on the first page up to where
 # the climb leaves it.
@@ -37,14 +37,7 @@ def wait_look(wizard, window, rect, pixels, timeout=60):
 class MainButtonRacesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # The second page as one press of "下一步" gives it.
-        with Installer("single_press") as wizard:
-            window = wizard.open()
-            cls.second_page = wizard.next_page(window)
-            cls.agreement_box = wizard.grab(window, AGREEMENT_BOX)
-            wizard.key(window, "Escape")
-            if wizard.wait_exit() != 0:
-                raise AssertionError("the reference run did not end with 0")
+        cls.second_page, (cls.agreement_box,) = reference_second_page("single_press", AGREEMENT_BOX)
 
     def test_second_press_during_the_climb_is_ignored(self):
         with Installer("press_during_climb") as wizard:

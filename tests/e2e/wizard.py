@@ -28,6 +28,7 @@ SUITE = [("corvalin.exe", 867_840), ("ferrowind.exe", 718_848), ("halvoren.exe",
          ("sorbique.exe", 666_112), ("pellucor.dll", 257_024), ("sorbique.dll", 242_688),
          ("ferrowind.dll", 242_688), ("ostrivel.dll", 242_688)]
 BOX_TITLE = "信息："
+BROWSE_TITLE = "选择文件夹"      # the folder browser, as Wine titles it
 REMINDER = "请仔细阅读《Quillmere用户守则》，并同意！"
 CORVALIN_TITLE = "Quillmere Corvalin"
 
@@ -37,6 +38,7 @@ RULES_CAPTION = (132, 170)     # 标签EX3 at 55,11 240x16 in 分组框EX2
 DESKTOP_OPTION = (40, 220)     # 选择框EX2, 17,200 223x40
 START_MENU_OPTION = (40, 270)  # 选择框EX3, 17,250 223x40
 FINISH_BUTTON = (308, 184)     # 按钮EX3, 184,144 248x80
+BROWSE_BUTTON = (598, 130)     # 按钮EX2, 571,5 55x22 in 分组框EX1 (0,114) on the second page
 CLOSE_BUTTON = (623, 12)       # the skin's close button, 610..636 x 1..22
 NEUTRAL = (320, 245)           # no unit here on any page
 
@@ -78,6 +80,12 @@ def payload_problems(folder, complete=True):
     return problems
 
 
+def box_text(boxes):
+    """The one message box's text (message_boxes), its lines joined."""
+    (box,) = boxes
+    return " ".join(text for kind, text in box if kind == "Static")
+
+
 def link_target(path):
     """The target path and show command a .lnk file holds (its LinkInfo's
     local base path, in the ANSI code page 936)."""
@@ -95,6 +103,45 @@ def link_target(path):
     return data[start:data.index(b"\0", start)].decode("gbk"), show
 
 
+def walk_happy_path(test, wizard):
+    """The whole wizard as a user goes through it, checked on the way (test
+    is the unittest.TestCase): welcome page, "下一步", the agreement, "安装",
+    the installing page, "立即体验"; exit code 0, the eight files byte for
+    byte, both shortcuts pointing at corvalin.exe, and corvalin.exe's window."""
+    window = wizard.open()
+    wizard.next_page(window)
+    wizard.request_install(window)
+    wizard.wait_first_file()
+    wizard.screenshot("installing", window)
+    wizard.wait_payload()
+    wizard.settle("finish-page", window)
+    wizard.click(window, *FINISH_BUTTON)
+    # corvalin.exe is a PE32: where 32-bit code is emulated it takes
+    # minutes to start, and the shell's start waits for it.
+    test.assertEqual(wizard.wait_exit(timeout=600), 0)
+
+    test.assertEqual(payload_problems(wizard.install_dir), [])
+    corvalin = wizard.install_folder + "\\" + SUITE[0][0]
+    for link in (wizard.desktop_link, wizard.start_menu_link):
+        test.assertEqual(link_target(link)[0], corvalin)
+    test.assertIn("corvalin.exe", wizard.processes())
+    wizard.wait_window_of_another(CORVALIN_TITLE, timeout=600)
+    wizard.screenshot("corvalin")
+
+
+def reference_second_page(name, *rects):
+    """The second page as one press of "下一步" after the opening gives it:
+    its screenshot, and the pixels of the given window rectangles."""
+    with Installer(name) as wizard:
+        window = wizard.open()
+        page = wizard.next_page(window)
+        grabs = [wizard.grab(window, rect) for rect in rects]
+        wizard.key(window, "Escape")
+        if wizard.wait_exit() != 0:
+            raise AssertionError("the reference run did not end with 0")
+    return page, grabs
+
+
 class Installer(Wizard):
     """One run of the wizard, driven as a user does."""
 
@@ -106,9 +153,10 @@ class Installer(Wizard):
 
     @property
     def install_folder(self):
-        """The default folder: a PE32 in the 64-bit prefix is under WOW64."""
-        wow64 = self.arch == "i686" and self.winearch != "win32"
-        return r"D:\Program Files (x86)\Quillmere" if wow64 else r"D:\Program Files\Quillmere"
+        """The default folder: "(x86)" on 64-bit Windows, which the 64-bit
+        prefix is for both builds (a PE32 there runs under WOW64)."""
+        windows64 = self.arch == "x86_64" or self.winearch != "win32"
+        return r"D:\Program Files (x86)\Quillmere" if windows64 else r"D:\Program Files\Quillmere"
 
     @property
     def install_dir(self):
@@ -245,6 +293,14 @@ class Installer(Wizard):
             time.sleep(0.5)
         raise AssertionError(f"no window '{title}' within {timeout * self.slowness} s")
 
+    def wait_gone(self, title, timeout=30):
+        """Waits until no shown window has this title."""
+        deadline = self._deadline(timeout)
+        while self.windows_named(title):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the window '{title}' stayed up")
+            time.sleep(0.05)
+
     def windows_named(self, title, visible=True):
         only = ["--onlyvisible"] if visible else []
         found = self._xdotool("search", *only, "--name", f"^{title}$", check=False)
@@ -310,11 +366,7 @@ class Installer(Wizard):
         (box,) = self.windows_named(BOX_TITLE)
         self._xdotool("windowfocus", "--sync", str(box))
         self._xdotool("key", "Return")
-        deadline = self._deadline(timeout)
-        while self.windows_named(BOX_TITLE):
-            if time.monotonic() > deadline:
-                raise AssertionError("the message box stayed up")
-            time.sleep(0.05)
+        self.wait_gone(BOX_TITLE, timeout)
 
     def processes(self):
         out = self._probe_output("processes")

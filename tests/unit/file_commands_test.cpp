@@ -91,6 +91,10 @@ TEST(SplitText, CutsAtEveryBackslashKeepingInnerEmptyPieces) {
       {"D:\\\x92\x5c", {"D:", "\x92\x5c"}},
       {"D:\\ab\xb1", {"D:", "ab\xb1"}},
       {"\xb1", {"\xb1"}},
+      // 0x80 and 0xFF are characters of their own in code page 936: the
+      // backslash behind them cuts.
+      {"D:\\\x80\\x", {"D:", "\x80", "x"}},
+      {"D:\\\xff\\x", {"D:", "\xff", "x"}},
   };
   for (const SplitCase& c : kCases) {
     EXPECT_EQ(SplitText(c.text, "\\"), c.pieces) << '"' << c.text << '"';

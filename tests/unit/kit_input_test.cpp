@@ -147,6 +147,50 @@ TEST_F(KitInputTest, AButtonIsClickedOnlyByAPressAndReleaseOverItWhileEnabled) {
   }
 }
 
+// The main button is disabled while the window fades in: a press then is
+// kept and clicks once the button is enabled, from the message loop.
+TEST_F(KitInputTest, APressOnTheDisabledButtonClicksOnceItIsEnabled) {
+  struct Case {
+    const char* what;
+    const char* steps;  // d disable, e enable, p press, r release, o release elsewhere, b click background
+    size_t clicks;
+  };
+  const Case cases[] = {
+      {"released while disabled, then enabled", "dpre", 1},
+      {"held across the enabling", "dper", 1},
+      {"released elsewhere", "dpoe", 0},
+      {"another press before the enabling", "dprbe", 0},
+      {"never enabled", "dpr", 0},
+      {"enabled, disabled again before the kept click runs", "dpred", 0},
+  };
+  for (const Case& c : cases) {
+    rt::testing::RebuildWindow();
+    hwnd_ = rt::WizardHwnd();
+    gEvents.clear();
+    auto clicks = [] {
+      size_t n = 0;
+      for (const Event& e : gEvents) n += e == Event{Unit::按钮EX1, kClicked};
+      return n;
+    };
+    for (const char* s = c.steps; *s; ++s) {
+      const size_t before = clicks();
+      switch (*s) {
+        case 'd': Write(Unit::按钮EX1, ButtonEx::kDisabled, 1); break;
+        case 'e': Write(Unit::按钮EX1, ButtonEx::kDisabled, 0); break;
+        case 'p': Press(kMainButton); break;
+        case 'r': Release(kMainButton); break;
+        case 'o': Release(kBackground); break;
+        case 'b': Click(kBackground); break;
+      }
+      if (*s != 'r') {
+        EXPECT_EQ(clicks(), before) << c.what << ": nothing clicks inside step " << *s;
+      }
+    }
+    for (int i = 0; i < 5; ++i) rt::ProcessPendingEvents();
+    EXPECT_EQ(clicks(), c.clicks) << c.what;
+  }
+}
+
 TEST_F(KitInputTest, ClickingACheckBoxTogglesItWithoutTellingAHandler) {
   Click(kAgreementBox);
   EXPECT_EQ(Int(Unit::选择框EX1, ChoiceboxEx::kTicked), 1);

@@ -2,6 +2,7 @@
 // dots caption, the folder chain.
 #include <windows.h>
 
+#include "install/file_commands.h"
 #include "install/suite_files.h"
 #include "runtime/commands.h"
 #include "runtime/program.h"
@@ -21,6 +22,9 @@ bool RunsUnderWow64() {
   IsWow64Process(GetCurrentProcess(), &wow64);
   return wow64;
 }
+
+// A 64-bit build runs only on 64-bit Windows; a 32-bit one knows it by WOW64.
+bool WindowsIs64Bit() { return sizeof(void*) == 8 || RunsUnderWow64(); }
 
 TEST_F(WizardTest, OpeningFadesInThenLeavesLayeredModeAndEnablesTheButton) {
   std::vector<int32_t> fade;
@@ -42,7 +46,7 @@ TEST_F(WizardTest, OpeningFadesInThenLeavesLayeredModeAndEnablesTheButton) {
   EXPECT_EQ(Int(Unit::标签EX3, LabelEx::kHoverColour), 0xFF8800);
   EXPECT_EQ(Int(Unit::Window, prop::kVisible), 1);
   EXPECT_EQ(Text(Unit::编辑框EX1, EditboxEx::kContent),
-            RunsUnderWow64() ? "D:\\Program Files (x86)\\Quillmere" : "D:\\Program Files\\Quillmere");
+            WindowsIs64Bit() ? "D:\\Program Files (x86)\\Quillmere" : "D:\\Program Files\\Quillmere");
 }
 
 TEST_F(WizardTest, ConversionsForColoursAndPointers) {
@@ -54,8 +58,8 @@ TEST_F(WizardTest, ConversionsForColoursAndPointers) {
   EXPECT_EQ(ToBytes(-2), std::string("\xFE\xFF\xFF\xFF", 4));
 }
 
-TEST_F(WizardTest, Is64BitWindowsAnswersWhetherThisProcessRunsUnderWow64) {
-  EXPECT_EQ(Is64BitWindows() != 0, RunsUnderWow64());
+TEST_F(WizardTest, Is64BitWindowsAnswersWhetherWindowsIs64Bit) {
+  EXPECT_EQ(Is64BitWindows() != 0, WindowsIs64Bit());
 }
 
 struct ChoiceCase {
@@ -86,6 +90,8 @@ TEST_F(WizardTest, FindTextReverseNeverMatchesATrailByte) {
   EXPECT_EQ(rt::FindTextReverse("D:\\Games\\x", "\\"), 9);
   EXPECT_EQ(rt::FindTextReverse("abc", "\\"), -1);
   EXPECT_EQ(rt::FindTextReverse("D:\\\x95\x5C", "\\"), 3);
+  // The system's lead bytes only: 0x80 is a character of its own in 936.
+  EXPECT_EQ(rt::FindTextReverse("D:\\\x80\\x", "\\"), 5);
   EXPECT_EQ(rt::TextRight("abc", 0), "");
   EXPECT_EQ(rt::TextRight("abc", 5), "abc");
   EXPECT_EQ(rt::BlankText(0), "");
@@ -110,21 +116,85 @@ TEST_F(WizardTest, DotsCycleOneToSixAndWrapToOne) {
   EXPECT_EQ(RepeatDots(-3), "");
 }
 
-TEST_F(WizardTest, AnInstallFolderOnAMissingDriveOrShareCannotBeUsed) {
+struct FolderCase {
+  std::string folder;
+  const char* reason;  // in the box's text; nullptr for a usable folder
+};
+
+TEST_F(WizardTest, TheInstallRequestRefusesFoldersThatCanOnlyFailLater) {
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
-  EXPECT_TRUE(IsUsableInstallFolder(std::string(temp) + "Quillmere"));
-  EXPECT_TRUE(IsUsableInstallFolder("Games\\Quillmere"));  // relative to the current folder
-  EXPECT_FALSE(IsUsableInstallFolder(""));
-  EXPECT_FALSE(IsUsableInstallFolder("\\\\no-such-server-here\\share\\Quillmere"));
   // The first drive letter nothing is mapped to.
+  std::string missing;
   const DWORD drives = GetLogicalDrives();
-  for (char letter = 'Z'; letter >= 'E'; --letter) {
-    if (drives & (1u << (letter - 'A'))) continue;
-    EXPECT_FALSE(IsUsableInstallFolder(std::string(1, letter) + ":\\Program Files\\Quillmere"));
-    EXPECT_NE(UnusableFolderMessage(std::string(1, letter) + ":\\x").find(std::string(1, letter) + ":\\x"),
-              std::string::npos);
-    break;
+  for (char letter = 'Z'; letter >= 'E' && missing.empty(); --letter) {
+    if (!(drives & (1u << (letter - 'A')))) missing = std::string(1, letter) + ":\\Program Files\\Quillmere";
+  }
+  ASSERT_FALSE(missing.empty());
+  const char* kRelative = "不是完整的路径";
+  const char* kMissing = "驱动器或网络位置不存在";
+  const FolderCase cases[] = {
+      {std::string(temp) + "Quillmere", nullptr},
+      {"c:\\", nullptr},
+      {"", "安装路径为空"},
+      {"Games\\Quillmere", kRelative},
+      {"\\Games\\Quillmere", kRelative},  // the current drive's root
+      {"D:Games\\Quillmere", kRelative},    // the current folder of drive D:
+      {"D:", kRelative},
+      {"\\\\", kRelative},
+      {"\\\\server", kRelative},
+      {"\\\\\\share", kRelative},
+      {"\\\\server\\\\Quillmere", kRelative},
+      {"\\\\no-such-server-here\\share\\Quillmere", kMissing},
+      // "\x95\x5C" is one character: the share is "\x95\x5C", not cut at its 0x5C.
+      {"\\\\no-such-server-here\\\x95\x5C\\Quillmere", kMissing},
+      {missing, kMissing},
+  };
+  for (const FolderCase& c : cases) {
+    EXPECT_EQ(IsUsableInstallFolder(c.folder), c.reason == nullptr) << c.folder;
+    if (!c.reason) continue;
+    const std::string message = UnusableFolderMessage(c.folder);
+    EXPECT_NE(message.find(c.reason), std::string::npos) << c.folder << ": " << message;
+    if (!c.folder.empty()) {
+      EXPECT_NE(message.find("“" + c.folder + "”"), std::string::npos) << message;
+    }
+  }
+}
+
+// A folder of exactly n bytes below root: pieces of at most 100 bytes, each
+// filled with fill (one byte, or a double-byte character).
+std::string FolderOfBytes(const std::string& root, size_t n, const std::string& fill) {
+  std::string folder = root;
+  while (folder.size() < n) {
+    folder += "\\";
+    for (size_t piece = 0; piece + fill.size() <= 100 && folder.size() + fill.size() <= n; piece += fill.size()) {
+      folder += fill;
+    }
+    if (folder.back() == '\\') folder.back() = 'x';  // an odd byte left over
+  }
+  return folder;
+}
+
+// The longest payload name is "\ferrowind.exe", 14 bytes: a file path may
+// take 259 bytes (MAX_PATH with its NUL), so the folder at most 245. Bytes,
+// not characters: a double-byte name reaches the limit at half the length.
+TEST_F(WizardTest, AFolderTooLongForThePayloadPathsIsRefusedAtItsByteLength) {
+  struct LengthCase {
+    size_t bytes;
+    const char* fill;
+    bool usable;
+  };
+  const LengthCase cases[] = {
+      {200, "a", true}, {245, "a", true}, {246, "a", false}, {247, "a", false}, {264, "a", false},
+      {245, "\xB0\xB2", true}, {246, "\xB0\xB2", false}, {300, "a", false},
+  };
+  for (const LengthCase& c : cases) {
+    const std::string folder = FolderOfBytes("C:", c.bytes, c.fill);
+    ASSERT_EQ(folder.size(), c.bytes);
+    EXPECT_EQ(IsUsableInstallFolder(folder), c.usable) << c.bytes << " bytes of " << c.fill;
+    if (!c.usable) {
+      EXPECT_NE(UnusableFolderMessage(folder).find("路径太长"), std::string::npos);
+    }
   }
 }
 
@@ -172,6 +242,25 @@ TEST_F(FolderChainTest, TrailingAndDoubledSeparatorsAndDoubleByteNames) {
   EXPECT_TRUE(Exists(root_ + "\\A\x95\x5C" "B"));
   EXPECT_TRUE(Exists(root_ + "\\A\x95\x5C" "B\\C"));
   EXPECT_FALSE(Exists(root_ + "\\A\x95"));
+}
+
+// The limit is the system's: in a 245-byte folder the longest payload file
+// can be written, in a 247-byte one it cannot. (Wine still writes the
+// 260-byte path of a 246-byte folder; Windows keeps to MAX_PATH with its NUL.)
+TEST_F(FolderChainTest, TheLongestUsableFolderHoldsTheLongestPayloadFile) {
+  const char kLongest[] = "\\ferrowind.exe";
+  for (size_t bytes : {size_t(245), size_t(247)}) {
+    const std::string folder = FolderOfBytes(root_, bytes, "a");
+    Chain(folder);
+    const std::string file = folder + kLongest;
+    const bool written = install::WriteBytesToFile(file, reinterpret_cast<const unsigned char*>("x"), 1);
+    EXPECT_EQ(written, IsUsableInstallFolder(folder)) << bytes << " bytes";
+    DeleteFileA(file.c_str());
+    for (size_t end = folder.find('\\', root_.size() + 1); end != std::string::npos; end = folder.find('\\', end + 1)) {
+      made_.push_back(folder.substr(0, end));
+    }
+    made_.push_back(folder);
+  }
 }
 
 }  // namespace
