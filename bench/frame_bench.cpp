@@ -9,6 +9,7 @@
 #include "kit/dib.h"
 #include "kit/frame.h"
 #include "kit/scene.h"
+#include "kit/skinned_window.h"
 #include "runtime/kinds.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
@@ -99,18 +100,9 @@ class Presenter {
     const double start = NowMs();
     kit::ComposeFrame(kit::TakeScene(frame_.width(), frame_.height()), frame_);
     const double composed = NowMs() - start;
-    if (layered) {
-      const int content = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kContentAlpha));
-      const int window = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kWindowAlpha));
-      BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(content * window / 255), AC_SRC_ALPHA};
-      SIZE size{frame_.width(), frame_.height()};
-      POINT origin{0, 0};
-      UpdateLayeredWindow(hwnd_, nullptr, nullptr, &size, frame_.dc(), &origin, 0, &blend, ULW_ALPHA);
-    } else {
-      HDC dc = GetDC(hwnd_);
-      BitBlt(dc, 0, 0, frame_.width(), frame_.height(), frame_.dc(), 0, 0, SRCCOPY);
-      ReleaseDC(hwnd_, dc);
-    }
+    const int content = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kContentAlpha));
+    const int window = std::max(0, ReadInt(Unit::窗口EX1, WindowEx::kWindowAlpha));
+    kit::PresentFrame(hwnd_, frame_, layered, BYTE(content * window / 255));
     return composed;
   }
 

@@ -122,18 +122,9 @@ int32_t SkinnedWindow::SkinInt(int index) const {
 
 void SkinnedWindow::Present() {
   ComposeFrame(TakeScene(frame_.width(), frame_.height()), frame_);
-  if (layered_) {
-    const int content = std::max(0, SkinInt(WindowEx::kContentAlpha));
-    const int window = std::max(0, SkinInt(WindowEx::kWindowAlpha));
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, BYTE(content * window / 255), AC_SRC_ALPHA};
-    SIZE size{frame_.width(), frame_.height()};
-    POINT origin{0, 0};
-    UpdateLayeredWindow(hwnd_, nullptr, nullptr, &size, frame_.dc(), &origin, 0, &blend, ULW_ALPHA);
-  } else {
-    HDC dc = GetDC(hwnd_);
-    BitBlt(dc, 0, 0, frame_.width(), frame_.height(), frame_.dc(), 0, 0, SRCCOPY);
-    ReleaseDC(hwnd_, dc);
-  }
+  const int content = std::max(0, SkinInt(WindowEx::kContentAlpha));
+  const int window = std::max(0, SkinInt(WindowEx::kWindowAlpha));
+  PresentFrame(hwnd_, frame_, layered_, BYTE(content * window / 255));
 }
 
 LRESULT CALLBACK SkinnedWindow::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -270,6 +261,19 @@ std::unique_ptr<rt::WindowHost> CreateSkinnedWindow(const rt::WindowDef& def) {
   auto window = std::make_unique<SkinnedWindow>(def);
   if (!window->Create(def)) return nullptr;
   return window;
+}
+
+void PresentFrame(HWND hwnd, const Dib& frame, bool layered, BYTE alpha) {
+  if (layered) {
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
+    SIZE size{frame.width(), frame.height()};
+    POINT origin{0, 0};
+    UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, frame.dc(), &origin, 0, &blend, ULW_ALPHA);
+  } else {
+    HDC dc = GetDC(hwnd);
+    BitBlt(dc, 0, 0, frame.width(), frame.height(), frame.dc(), 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, dc);
+  }
 }
 
 }  // namespace kit

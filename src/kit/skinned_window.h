@@ -33,4 +33,9 @@ WindowState& State();
 // the store, not yet shown; nullptr when it could not be made.
 std::unique_ptr<rt::WindowHost> CreateSkinnedWindow(const rt::WindowDef& def);
 
+// Puts a composed frame on the window: through UpdateLayeredWindow with
+// per-pixel alpha and the given constant alpha when layered, by BitBlt when
+// opaque.
+void PresentFrame(HWND hwnd, const Dib& frame, bool layered, BYTE alpha);
+
 }  // namespace kit
