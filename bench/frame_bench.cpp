@@ -55,15 +55,17 @@ void Enter(const PageState& s) {
 }
 
 // What one frame of each page's own animation changes: the caption climb
-// and the panel slide only move a cached drawing; the installing page
-// redraws the bar and the dots caption; the finish button fades.
+// and the panel slide only move a cached drawing; on the installing page
+// the bar climbs at every tick and the dots caption changes every 400 ms;
+// the finish button fades.
 void StepWelcome(int i) { Write(Unit::标签EX1, prop::kTop, 150 - i % 99); }
 void StepFolderPage(int i) { Write(Unit::分组框EX1, prop::kLeft, -625 + 4 * (i % 157)); }
 void StepInstallingPage(int i) {
   static const char* const kDots[] = {"正在安装.",     "正在安装..",     "正在安装...",
                                       "正在安装....", "正在安装.....", "正在安装......"};
+  constexpr int kTicksPerDot = 40;
   Write(Unit::进度条EX1, ProgressbarEx::kPosition, i % 90 + 1);
-  Write(Unit::标签EX4, LabelEx::kCaption, kDots[i % 6]);
+  if (i % kTicksPerDot == 0) Write(Unit::标签EX4, LabelEx::kCaption, kDots[i / kTicksPerDot % 6]);
 }
 void StepFinishPage(int i) { Write(Unit::按钮EX3, ButtonEx::kAlpha, 1 + i % 255); }
 

@@ -11,7 +11,7 @@ void DrawUnit(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& 
     case Kind::LabelEx: DrawLabel(r, look, g, w, h); break;
     case Kind::ChoiceboxEx: DrawChoicebox(r, look, g, w, h); break;
     case Kind::EditboxEx: DrawEditbox(r, look, g, w, h); break;
-    case Kind::ProgressbarEx: DrawProgressbar(r, look, g, w, h); break;
+    case Kind::ProgressbarEx:  // painted from its parts: PaintProgressbar
     case Kind::MinutesboxEx:  // image-less panel skin: only its units show
     case Kind::Window:
     case Kind::Timer: break;

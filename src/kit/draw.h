@@ -6,6 +6,9 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "kit/look.h"
 #include "runtime/store.h"
 
@@ -23,7 +26,21 @@ void DrawButton(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics
 void DrawLabel(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
 void DrawChoicebox(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
 void DrawEditbox(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
-void DrawProgressbar(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+
+// The progress bar's layer is put together from two pictures drawn once for
+// its size, the empty track and the full bar: its position moves at every
+// tick of a climb, and copying pixels costs a fraction of filling the
+// shapes again.
+struct ProgressbarParts {
+  int width = 0, height = 0;
+  std::vector<uint32_t> track;    // premultiplied ARGB, top-down
+  std::vector<uint8_t> coverage;  // how much of each pixel the full bar covers
+  std::vector<uint32_t> colour;   // the full bar's opaque colour in each column
+};
+
+// Fills w x h pixels with the bar at the unit's position, drawing the parts
+// first when their size is not w x h.
+void PaintProgressbar(const rt::UnitRecord& r, ProgressbarParts& parts, int w, int h, uint32_t* pixels);
 
 // The window skin's caption buttons, in window coordinates.
 RECT CaptionButtonRect(CaptionButton button, int windowWidth);

@@ -7,6 +7,7 @@
 
 #include "kit/draw.h"
 #include "kit/paint.h"
+#include "kit/pixels.h"
 #include "kit/skinned_window.h"
 
 namespace kit {
@@ -14,11 +15,12 @@ namespace {
 
 using DrawFunction = void (*)(const rt::UnitRecord&, const UnitLook&, Gdiplus::Graphics&, int, int);
 
-// Draws the layer again when what it shows changed.
-void Refresh(Layer& layer, const rt::UnitRecord& r, const UnitLook& look, int w, int h, DrawFunction draw) {
+// Whether the layer must be drawn again because what it shows changed; if
+// so, it now holds the new look and a cleared picture of w x h.
+bool Renew(Layer& layer, const rt::UnitRecord& r, const UnitLook& look, int w, int h) {
   if (layer.drawn && layer.lookVersion == r.lookVersion && layer.look == look && layer.width == w &&
       layer.height == h) {
-    return;
+    return false;
   }
   layer.drawn = true;
   layer.lookVersion = r.lookVersion;
@@ -26,10 +28,12 @@ void Refresh(Layer& layer, const rt::UnitRecord& r, const UnitLook& look, int w,
   layer.width = w;
   layer.height = h;
   layer.pixels.assign(size_t(w) * h, 0);
-  Gdiplus::Bitmap target(w, h, w * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(layer.pixels.data()));
-  Gdiplus::Graphics g(&target);
-  PrepareGraphics(g);
-  draw(r, look, g, w, h);
+  return true;
+}
+
+void Refresh(Layer& layer, const rt::UnitRecord& r, const UnitLook& look, int w, int h, DrawFunction draw) {
+  if (!Renew(layer, r, look, w, h)) return;
+  DrawPixels(layer.pixels.data(), w, h, [&](Gdiplus::Graphics& g) { draw(r, look, g, w, h); });
 }
 
 // dst = src * a + dst * (1 - srcAlpha * a), all premultiplied.
@@ -38,22 +42,7 @@ void Blend(const Layer& layer, const RECT& at, const RECT& clip, int alpha, Dib&
     const uint32_t* src = layer.pixels.data() + size_t(py - at.top) * layer.width + (clip.left - at.left);
     uint32_t* dst = frame.bits() + size_t(py) * frame.width() + clip.left;
     for (int px = clip.left; px < clip.right; ++px, ++src, ++dst) {
-      uint32_t s = *src;
-      if (!s) continue;
-      if (alpha < 255) {
-        const uint32_t rb = ((s & 0x00FF00FF) * alpha) >> 8 & 0x00FF00FF;
-        const uint32_t ag = ((s >> 8) & 0x00FF00FF) * alpha & 0xFF00FF00;
-        s = rb | ag;
-      }
-      const uint32_t inv = 255 - (s >> 24);
-      if (!inv) {
-        *dst = s;
-        continue;
-      }
-      const uint32_t d = *dst;
-      const uint32_t rb = ((d & 0x00FF00FF) * inv) >> 8 & 0x00FF00FF;
-      const uint32_t ag = ((d >> 8) & 0x00FF00FF) * inv & 0xFF00FF00;
-      *dst = s + (rb | ag);
+      if (*src) *dst = Over(alpha < 255 ? ScalePixel(*src, alpha) : *src, *dst);
     }
   }
 }
@@ -69,15 +58,21 @@ void ComposeFrame(const Scene& scene, Dib& frame) {
     const rt::UnitRecord& r = scene[p.id];
     const UnitLook look = LookOf(p.id, r, scene.input);
     Layer& layer = layers.units[size_t(p.id)];
+    const int w = p.rect.right - p.rect.left, h = p.rect.bottom - p.rect.top;
+    if (r.kind == Kind::ProgressbarEx) {
+      if (Renew(layer, r, look, w, h)) PaintProgressbar(r, layers.progressbarParts, w, h, layer.pixels.data());
+      Blend(layer, p.rect, p.visible, p.alpha, frame);
+      continue;
+    }
     if (RowOf(r.kind).hit != Hit::Skin) {
-      Refresh(layer, r, look, p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, DrawUnit);
+      Refresh(layer, r, look, w, h, DrawUnit);
       Blend(layer, p.rect, p.visible, p.alpha, frame);
       continue;
     }
     // A hover on a caption button redraws that small layer, not the skin.
     UnitLook still = look;
     still.captionHot = still.captionDown = CaptionButton::None;
-    Refresh(layer, r, still, p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, DrawWindowSkin);
+    Refresh(layer, r, still, w, h, DrawWindowSkin);
     Blend(layer, p.rect, p.visible, p.alpha, frame);
     if (!r.props[WindowEx::kCaptionButtonsShown].Int()) continue;
     RECT buttons = CaptionButtonsRect(scene.width), visible;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/dib.h"
+#include "kit/draw.h"
 #include "kit/scene.h"
 
 namespace kit {
@@ -24,6 +25,7 @@ struct Layer {
 struct Layers {
   std::vector<Layer> units;  // indexed by unit, grown to the scene's units
   Layer captionButtons;      // the window skin's second layer
+  ProgressbarParts progressbarParts;
 };
 
 // Draws the scene into the frame, which must be the scene's size, through

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "kit/skin_images.h"
@@ -20,6 +21,16 @@ void SetOpacity(Gdiplus::ImageAttributes& attributes, float opacity);
 // Anti-aliased shapes, smooth image scaling, pixel centres on half
 // coordinates so integer rectangles fill whole pixels.
 void PrepareGraphics(Gdiplus::Graphics& g);
+
+// Draws with draw(Gdiplus::Graphics&), prepared, into w x h premultiplied
+// ARGB pixels, top-down.
+template <typename Draw>
+void DrawPixels(uint32_t* pixels, int w, int h, Draw draw) {
+  Gdiplus::Bitmap target(w, h, w * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(pixels));
+  Gdiplus::Graphics g(&target);
+  PrepareGraphics(g);
+  draw(g);
+}
 
 void AddRoundRect(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& rc, float radius);
 void FillRoundRect(Gdiplus::Graphics& g, const Gdiplus::Brush& brush, const Gdiplus::RectF& rc, float radius);

@@ -10,6 +10,7 @@
 #include "kit/draw.h"
 #include "kit/frame.h"
 #include "kit/paint.h"
+#include "kit/skin_images.h"
 #include "kit/scene.h"
 #include "kit/text.h"
 #include "window_fixture.h"
@@ -192,12 +193,7 @@ class KitLabelTest : public KitFrameTest {
     r.props[LabelEx::kWordWrap] = wrap ? 1 : 0;
     r.props[LabelEx::kCaption] = caption;
     std::vector<uint32_t> layer(kW * kH, 0);
-    {
-      Gdiplus::Bitmap target(kW, kH, kW * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(layer.data()));
-      Gdiplus::Graphics g(&target);
-      kit::PrepareGraphics(g);
-      kit::DrawLabel(r, kit::UnitLook{}, g, kW, kH);
-    }
+    kit::DrawPixels(layer.data(), kW, kH, [&](Gdiplus::Graphics& g) { kit::DrawLabel(r, kit::UnitLook{}, g, kW, kH); });
     RECT ink{kW, kH, -1, -1};
     for (int y = 0; y < kH; ++y) {
       for (int x = 0; x < kW; ++x) {
@@ -233,6 +229,51 @@ TEST_F(KitLabelTest, WordWrapBreaksALongCaptionIntoLines) {
   EXPECT_GT(wrapped.bottom - wrapped.top, line + line / 2);
   EXPECT_LE(single.bottom - single.top, line);
   EXPECT_LE(wrapped.right, kW);
+}
+
+// The bar is put together from pictures drawn once; it must look as the
+// track and the bar filled to its position drawn directly.
+TEST_F(KitFrameTest, TheProgressBarLooksAsItsShapesDrawnDirectly) {
+  constexpr int w = 616, h = 10;
+  struct Case {
+    int32_t minimum, maximum, position, filled;  // filled: columns the bar covers, 0 for none
+  };
+  const Case cases[] = {
+      {0, 100, 0, 0},    {0, 100, -5, 0},  {0, 100, 1, 10},    {0, 100, 2, 12},  {0, 100, 45, 277},
+      {0, 100, 99, 610}, {0, 100, 100, w}, {0, 100, 250, w},   {50, 50, 50, 0},  {80, 20, 90, 0},
+      {-100, 100, 0, 308},
+  };
+  rt::UnitRecord r = kit::TakeScene(kWidth, kHeight)[Unit::进度条EX1];
+  kit::ProgressbarParts parts;
+  std::vector<uint32_t> painted(w * h), drawn(w * h);
+  for (const Case& c : cases) {
+    r.props[ProgressbarEx::kMinimum] = c.minimum;
+    r.props[ProgressbarEx::kMaximum] = c.maximum;
+    r.props[ProgressbarEx::kPosition] = c.position;
+    kit::PaintProgressbar(r, parts, w, h, painted.data());
+    std::fill(drawn.begin(), drawn.end(), 0u);
+    kit::DrawPixels(drawn.data(), w, h, [&](Gdiplus::Graphics& g) {
+      kit::FillRoundRect(g, Gdiplus::SolidBrush(Gdiplus::Color(kProgressTrack)), Gdiplus::RectF(0, 0, w, h),
+                         h / 2.f);
+      if (!c.filled) return;
+      Gdiplus::LinearGradientBrush bar(Gdiplus::PointF(0, 0), Gdiplus::PointF(w, 0),
+                                       Gdiplus::Color(kProgressBarStart), Gdiplus::Color(kProgressBarEnd));
+      kit::FillRoundRect(g, bar, Gdiplus::RectF(0, 0, float(c.filled), h), h / 2.f);
+    });
+    int worst = 0;
+    POINT at{};
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        for (int shift = 0; shift < 32; shift += 8) {
+          const int d = std::abs(int(painted[y * w + x] >> shift & 0xFF) - int(drawn[y * w + x] >> shift & 0xFF));
+          if (d > worst) worst = d, at = POINT{x, y};
+        }
+      }
+    }
+    // Scaling by coverage may round a level or two apart from the drawing.
+    EXPECT_LE(worst, 3) << "position " << c.position << " of " << c.minimum << ".." << c.maximum << ": at " << at.x
+                        << "," << at.y;
+  }
 }
 
 }  // namespace
