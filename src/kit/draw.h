@@ -18,9 +18,10 @@ namespace kit {
 void DrawUnit(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
 
 // The window skin draws in two layers: its background with the border and
-// the title, which stays, and over it the caption buttons, which change
-// with the mouse (drawn in a layer at CaptionButtonsRect).
-void DrawWindowSkin(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
+// the title, which stays, painted into w x h premultiplied pixels, and over
+// it the caption buttons, which change with the mouse (drawn in a layer at
+// CaptionButtonsRect).
+void PaintWindowSkin(const rt::UnitRecord& r, int w, int h, uint32_t* pixels);
 void DrawCaptionButtons(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
 void DrawButton(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);
 void DrawLabel(const rt::UnitRecord& r, const UnitLook& look, Gdiplus::Graphics& g, int w, int h);

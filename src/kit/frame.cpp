@@ -72,7 +72,7 @@ void ComposeFrame(const Scene& scene, Dib& frame) {
     // A hover on a caption button redraws that small layer, not the skin.
     UnitLook still = look;
     still.captionHot = still.captionDown = CaptionButton::None;
-    Refresh(layer, r, still, w, h, DrawWindowSkin);
+    if (Renew(layer, r, still, w, h)) PaintWindowSkin(r, w, h, layer.pixels.data());
     Blend(layer, p.rect, p.visible, p.alpha, frame);
     if (!r.props[WindowEx::kCaptionButtonsShown].Int()) continue;
     RECT buttons = CaptionButtonsRect(scene.width), visible;

@@ -1,9 +1,11 @@
 #include "kit/paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 #include "runtime/lock.h"
 
@@ -26,6 +28,62 @@ void DrawPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* image, Gdiplus::ImageAttrib
   if (dw == sw && dh == sh) g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
   g.FillRectangle(&brush, dx, dy, dw, dh);
   g.SetInterpolationMode(smooth);
+}
+
+// Bilinear, pixel centres on half coordinates, the edge pixels held: what
+// GDI+ draws for an enlargement, at a fraction of the cost (GDI+ under Wine
+// took 40 ms for the window's background, before the first frame).
+// Premultiplied 32-bit pixels.
+bool Enlarge(Gdiplus::Bitmap& image, Gdiplus::Bitmap& target) {
+  const int sw = int(image.GetWidth()), sh = int(image.GetHeight());
+  const int w = int(target.GetWidth()), h = int(target.GetHeight());
+  Gdiplus::Rect source(0, 0, sw, sh), whole(0, 0, w, h);
+  Gdiplus::BitmapData from{}, to{};
+  if (image.LockBits(&source, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &from) != Gdiplus::Ok) return false;
+  if (target.LockBits(&whole, Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &to) != Gdiplus::Ok) {
+    image.UnlockBits(&from);
+    return false;
+  }
+  // Where a destination centre falls between two source pixels: the first
+  // one, and the second one's weight in 256ths.
+  struct Tap {
+    int first, second, weight;
+  };
+  auto taps = [](int size, int sourceSize) {
+    std::vector<Tap> out(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i) {
+      const double at = (i + 0.5) * sourceSize / size - 0.5;
+      const int first = int(std::floor(at));
+      const int weight = int(std::lround((at - first) * 256));
+      out[size_t(i)] = {std::clamp(first, 0, sourceSize - 1), std::clamp(first + 1, 0, sourceSize - 1), weight};
+    }
+    return out;
+  };
+  const std::vector<Tap> columns = taps(w, sw), rows = taps(h, sh);
+  auto mix = [](uint32_t a, uint32_t b, int weight) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int ca = int(a >> shift & 0xFF), cb = int(b >> shift & 0xFF);
+      out |= uint32_t((ca * (256 - weight) + cb * weight + 128) >> 8) << shift;
+    }
+    return out;
+  };
+  auto sourceRow = [&from](int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(from.Scan0) + size_t(y) * from.Stride);
+  };
+  for (int y = 0; y < h; ++y) {
+    const Tap& row = rows[size_t(y)];
+    const uint32_t *upper = sourceRow(row.first), *lower = sourceRow(row.second);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<BYTE*>(to.Scan0) + size_t(y) * to.Stride);
+    for (int x = 0; x < w; ++x) {
+      const Tap& c = columns[size_t(x)];
+      out[x] = mix(mix(upper[c.first], upper[c.second], c.weight), mix(lower[c.first], lower[c.second], c.weight),
+                   row.weight);
+    }
+  }
+  target.UnlockBits(&to);
+  image.UnlockBits(&from);
+  return true;
 }
 
 }  // namespace
@@ -80,6 +138,7 @@ Gdiplus::Bitmap* ScaledSkin(SkinImageId id, int w, int h) {
   Gdiplus::Bitmap*& bitmap = scaled[{id, w, h}];
   if (!bitmap) {
     bitmap = new Gdiplus::Bitmap(w, h, PixelFormat32bppPARGB);
+    if (w >= int(image->GetWidth()) && h >= int(image->GetHeight()) && Enlarge(*image, *bitmap)) return bitmap;
     Gdiplus::Graphics g(bitmap);
     PrepareGraphics(g);
     Gdiplus::ImageAttributes none;
@@ -94,6 +153,22 @@ SkinBrush::SkinBrush(SkinImageId id, const Gdiplus::Rect& rc, Gdiplus::ImageAttr
   brush_ = std::make_unique<Gdiplus::TextureBrush>(image, Gdiplus::Rect(0, 0, rc.Width, rc.Height), attributes);
   brush_->SetWrapMode(Gdiplus::WrapModeTileFlipXY);
   brush_->TranslateTransform(Gdiplus::REAL(rc.X), Gdiplus::REAL(rc.Y));
+}
+
+void CopyStretched(SkinImageId id, int w, int h, uint32_t* pixels) {
+  Gdiplus::Bitmap* image = ScaledSkin(id, w, h);
+  Gdiplus::Rect whole(0, 0, w, h);
+  Gdiplus::BitmapData data{};
+  data.Width = UINT(w);
+  data.Height = UINT(h);
+  data.Stride = w * 4;
+  data.PixelFormat = PixelFormat32bppPARGB;
+  data.Scan0 = pixels;
+  // Read into the caller's buffer: no copy of its own.
+  if (image && image->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                               PixelFormat32bppPARGB, &data) == Gdiplus::Ok) {
+    image->UnlockBits(&data);
+  }
 }
 
 void DrawStretched(Gdiplus::Graphics& g, SkinImageId id, const Gdiplus::Rect& dst, float opacity) {

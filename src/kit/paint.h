@@ -55,6 +55,10 @@ class SkinBrush {
   std::unique_ptr<Gdiplus::TextureBrush> brush_;
 };
 
+// The image scaled to w x h into w x h premultiplied pixels, top-down;
+// left as they are when the image is missing.
+void CopyStretched(SkinImageId id, int w, int h, uint32_t* pixels);
+
 // The whole image scaled to dst, covering exactly dst's pixels; its edges
 // do not fade into the transparency beyond them. opacity 0..1.
 void DrawStretched(Gdiplus::Graphics& g, SkinImageId id, const Gdiplus::Rect& dst, float opacity = 1);

@@ -45,21 +45,22 @@ CaptionButton CaptionButtonAt(POINT p, int windowWidth) {
   return CaptionButton::None;
 }
 
-void DrawWindowSkin(const rt::UnitRecord& r, const UnitLook&, Gdiplus::Graphics& g, int w, int h) {
-  DrawStretched(g, SkinImageId::WindowBackground, Gdiplus::Rect(0, 0, w, h));
-  // A hairline: four one-pixel strips, crisp and cheap.
-  Gdiplus::SolidBrush border{Gdiplus::Color(kWindowBorder)};
-  g.FillRectangle(&border, 0, 0, w, kEdge);
-  g.FillRectangle(&border, 0, h - kEdge, w, kEdge);
-  g.FillRectangle(&border, 0, kEdge, kEdge, h - 2 * kEdge);
-  g.FillRectangle(&border, w - kEdge, kEdge, kEdge, h - 2 * kEdge);
-  if (r.props[WindowEx::kTitleShown].Int()) {
+void PaintWindowSkin(const rt::UnitRecord& r, int w, int h, uint32_t* pixels) {
+  // The opaque background covers the whole layer: copied, not drawn.
+  CopyStretched(SkinImageId::WindowBackground, w, h, pixels);
+  DrawPixels(pixels, w, h, [&](Gdiplus::Graphics& g) {
+    // A hairline: four one-pixel strips, crisp and cheap.
+    Gdiplus::SolidBrush border{Gdiplus::Color(kWindowBorder)};
+    g.FillRectangle(&border, 0, 0, w, kEdge);
+    g.FillRectangle(&border, 0, h - kEdge, w, kEdge);
+    g.FillRectangle(&border, 0, kEdge, kEdge, h - 2 * kEdge);
+    g.FillRectangle(&border, w - kEdge, kEdge, kEdge, h - 2 * kEdge);
+    if (!r.props[WindowEx::kTitleShown].Int()) return;
     const float right = float(CaptionButtonRect(CaptionButton::Minimize, w).left);
     DrawPlacedText(g, r.def->font, r.props[WindowEx::kTitle].Text(),
                    Gdiplus::RectF(kTitleLeft, float(kEdge), right - kTitleLeft, float(kCaptionButtonH)),
-                   placement::kCentreLeft, false,
-                   FromColorref(kWhite, r.def->font.textAlpha));
-  }
+                   placement::kCentreLeft, false, FromColorref(kWhite, r.def->font.textAlpha));
+  });
 }
 
 void DrawCaptionButtons(const rt::UnitRecord&, const UnitLook& look, Gdiplus::Graphics& g, int, int) {

@@ -276,4 +276,60 @@ TEST_F(KitFrameTest, TheProgressBarLooksAsItsShapesDrawnDirectly) {
   }
 }
 
+// Enlarged skins are scaled by the kit itself: the window's background must
+// look as GDI+ draws it enlarged (it is smooth, so where the two put their
+// sampling grid apart by a fraction of a pixel it shows as a level or two),
+// and a skin at its own size must come out as it is.
+TEST_F(KitFrameTest, AnEnlargedSkinLooksAsGdiplusScalesIt) {
+  struct Case {
+    SkinImageId id;
+    int w, h;
+  };
+  for (const Case& c : {Case{SkinImageId::WindowBackground, kWidth, kHeight},
+                        Case{SkinImageId::ButtonNormal, 194, 30}}) {
+    Gdiplus::Bitmap* image = SkinImage(c.id);
+    ASSERT_NE(image, nullptr);
+    std::vector<uint32_t> copied(size_t(c.w) * c.h), drawn(size_t(c.w) * c.h);
+    kit::CopyStretched(c.id, c.w, c.h, copied.data());
+    kit::DrawPixels(drawn.data(), c.w, c.h, [&](Gdiplus::Graphics& g) {
+      Gdiplus::TextureBrush brush(image);
+      brush.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+      brush.ScaleTransform(Gdiplus::REAL(c.w) / image->GetWidth(), Gdiplus::REAL(c.h) / image->GetHeight());
+      g.FillRectangle(&brush, 0, 0, c.w, c.h);
+    });
+    int worst = 0;
+    for (size_t i = 0; i < copied.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(int(copied[i] >> shift & 0xFF) - int(drawn[i] >> shift & 0xFF)));
+    }
+    EXPECT_LE(worst, 3) << "image " << int(c.id) << " at " << c.w << " x " << c.h;
+  }
+}
+
+// Enlarged, a sharp skin blends between its pixels: two neighbours differ
+// at most by the source's largest step, times the source's share of a
+// destination pixel.
+TEST_F(KitFrameTest, AnEnlargedSkinBlendsBetweenItsPixels) {
+  constexpr int sw = 20, sh = 20, w = 47, h = 31;
+  std::vector<uint32_t> source(sw * sh), enlarged(w * h);
+  kit::CopyStretched(SkinImageId::CheckTicked, sw, sh, source.data());
+  kit::CopyStretched(SkinImageId::CheckTicked, w, h, enlarged.data());
+  // The largest step between neighbours along x (dx = 1) or y, per channel.
+  auto largestStep = [](const std::vector<uint32_t>& p, int width, int height, bool alongX) {
+    int largest = 0;
+    for (int y = 0; y + !alongX < height; ++y) {
+      for (int x = 0; x + alongX < width; ++x) {
+        const uint32_t a = p[y * width + x], b = p[(y + !alongX) * width + x + alongX];
+        for (int shift = 0; shift < 32; shift += 8)
+          largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+      }
+    }
+    return largest;
+  };
+  constexpr int kRounding = 2;
+  ASSERT_GT(largestStep(source, sw, sh, true), 100);  // the tick's edges are sharp
+  EXPECT_LE(largestStep(enlarged, w, h, true), largestStep(source, sw, sh, true) * sw / w + kRounding);
+  EXPECT_LE(largestStep(enlarged, w, h, false), largestStep(source, sw, sh, false) * sh / h + kRounding);
+}
+
 }  // namespace
