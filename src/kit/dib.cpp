@@ -25,6 +25,8 @@ bool Dib::Create(int width, int height, HDC lentDc) {
   previous_ = SelectObject(dc_, bitmap_);
   width_ = width;
   height_ = height;
+  static volatile LONG created = 0;
+  serial_ = uint32_t(InterlockedIncrement(&created));
   return true;
 }
 

@@ -22,6 +22,8 @@ class Dib {
   uint32_t* bits() const { return bits_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Tells DIBs apart where a new one takes the memory of one destroyed.
+  uint32_t serial() const { return serial_; }
 
  private:
   HDC dc_ = nullptr;
@@ -30,6 +32,7 @@ class Dib {
   HGDIOBJ previous_ = nullptr;
   uint32_t* bits_ = nullptr;
   int width_ = 0, height_ = 0;
+  uint32_t serial_ = 0;
 };
 
 }  // namespace kit

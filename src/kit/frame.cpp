@@ -52,11 +52,21 @@ void Blend(const Layer& layer, const RECT& at, const RECT& clip, int alpha, Dib&
 void ComposeFrame(const Scene& scene, Dib& frame) {
   Layers& layers = State().layers;
   if (layers.units.size() < scene.units.size()) layers.units.resize(scene.units.size());
-  std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
+  std::vector<Drawn> drawn;
   for (const Placed& p : PaintOrder(scene)) {
-    if (p.alpha <= 0) continue;  // leaves no pixel: not even worth drawing
+    // A unit at alpha 0 leaves no pixel: not even worth drawing.
+    if (p.alpha > 0) drawn.push_back(Drawn{p, scene[p.id].lookVersion, LookOf(p.id, scene[p.id], scene.input)});
+  }
+  // A fade changes only the alpha the window is presented with: the frame
+  // already holds the picture.
+  if (layers.frameSerial == frame.serial() && layers.frameShows == drawn) return;
+  layers.frameSerial = frame.serial();
+  layers.frameShows = drawn;
+  std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
+  for (const Drawn& d : drawn) {
+    const Placed& p = d.placed;
     const rt::UnitRecord& r = scene[p.id];
-    const UnitLook look = LookOf(p.id, r, scene.input);
+    const UnitLook& look = d.look;
     Layer& layer = layers.units[size_t(p.id)];
     const int w = p.rect.right - p.rect.left, h = p.rect.bottom - p.rect.top;
     if (r.kind == Kind::ProgressbarEx) {

@@ -21,11 +21,27 @@ struct Layer {
   std::vector<uint32_t> pixels;  // premultiplied ARGB, top-down
 };
 
+// A unit as a frame shows it.
+struct Drawn {
+  Placed placed;
+  uint32_t lookVersion;
+  UnitLook look;
+
+  bool operator==(const Drawn& o) const {
+    return placed.id == o.placed.id && EqualRect(&placed.rect, &o.placed.rect) &&
+           EqualRect(&placed.visible, &o.placed.visible) && placed.alpha == o.placed.alpha &&
+           lookVersion == o.lookVersion && look == o.look;
+  }
+};
+
 // The layers of one window, part of its state.
 struct Layers {
   std::vector<Layer> units;  // indexed by unit, grown to the scene's units
   Layer captionButtons;      // the window skin's second layer
   ProgressbarParts progressbarParts;
+  // The frame last composed, and what it shows.
+  uint32_t frameSerial = 0;
+  std::vector<Drawn> frameShows;
 };
 
 // Draws the scene into the frame, which must be the scene's size, through

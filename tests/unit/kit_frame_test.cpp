@@ -181,6 +181,49 @@ TEST_F(KitFrameTest, TheRulesCaptionTakesItsStateColours) {
   EXPECT_EQ(Compose(Scene()), normal);
 }
 
+// The window's frame is composed again and again into the same DIB, and
+// left as it is when it would show the same: after each change it must
+// show what a frame composed afresh shows.
+TEST_F(KitFrameTest, AFrameComposedAgainShowsEveryChange) {
+  struct Step {
+    void (*change)();
+    Unit hovered;
+  };
+  const Step steps[] = {
+      {[] {}, Unit::Window},
+      {[] { Write(Unit::窗口EX1, WindowEx::kContentAlpha, 17); }, Unit::Window},  // presented with, not drawn
+      {[] { Show(Unit::按钮EX3, 100); }, Unit::Window},
+      {[] { Show(Unit::按钮EX3, 101); }, Unit::Window},
+      {[] { Write(Unit::标签EX1, prop::kTop, 120); }, Unit::Window},
+      {[] {}, Unit::标签EX3},
+      {[] { Write(Unit::标签EX3, LabelEx::kHoverColour, 0xFF8800); }, Unit::标签EX3},
+      {[] {}, Unit::Window},
+  };
+  auto scene = [](const Step& step) {
+    kit::Scene s = Scene();
+    s.input.hovered = step.hovered;
+    return s;
+  };
+  SlideIn();
+  // Each step's picture composed afresh, then the same steps again into
+  // one frame: a fresh frame between them would be composed in full.
+  std::vector<Pixels> fresh;
+  for (const Step& step : steps) {
+    step.change();
+    fresh.push_back(Compose(scene(step)));
+  }
+  rt::testing::RebuildWindow();
+  kit::DropLayers();
+  SlideIn();
+  kit::Dib frame;
+  ASSERT_TRUE(frame.Create(kWidth, kHeight));
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].change();
+    kit::ComposeFrame(scene(steps[i]), frame);
+    EXPECT_EQ(Pixels(frame.bits(), frame.bits() + size_t(kWidth) * kHeight), fresh[i]) << "step " << i;
+  }
+}
+
 // A caption drawn alone into a layer of its own.
 class KitLabelTest : public KitFrameTest {
  protected:
