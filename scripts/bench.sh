@@ -43,7 +43,9 @@ esac
 if ((short)); then
   runs=1 frame_samples=10 write_reps=2 startups=0
 else
-  frame_samples=40 write_reps=5 startups=1
+  # One start-up reads tens of ms apart from the next: five starts of each
+  # program per run, and one more in the full run.
+  frame_samples=40 write_reps=5 startups=5
 fi
 
 build=$QM_BUILD_DIR/$arch
