@@ -90,13 +90,22 @@ void RunAnimationBench() {
   const double sleep2Before = SleepCost(2, 250), sleep5Before = SleepCost(5, 100);
 
   WriteLog log;
-  log.Start();
   // The opening and the caption climb run inline in their handlers: timed
   // from their first step's write to the write that follows their loop.
-  OnWindowCreated();
-  ReportAnimation("opening_fade",
-                  log.First(Unit::窗口EX1, WindowEx::kLayeredMode) - log.First(Unit::窗口EX1, WindowEx::kContentAlpha),
-                  kOpeningFadeSleeps);
+  std::vector<double> openings;
+  for (int i = 0; i < kFadeRuns; ++i) {
+    if (i > 0) {  // back to the window as it is built
+      Write(Unit::窗口EX1, WindowEx::kLayeredMode, 1);
+      Write(Unit::窗口EX1, WindowEx::kContentAlpha, 0);
+      PumpFor(30);
+    }
+    log.Start();
+    OnWindowCreated();
+    openings.push_back(log.First(Unit::窗口EX1, WindowEx::kLayeredMode) -
+                       log.First(Unit::窗口EX1, WindowEx::kContentAlpha));
+  }
+  ReportAnimation("opening_fade", Median(openings), kOpeningFadeSleeps);
+  log.Start();
   OnMainButtonClick();
   ReportAnimation("caption_climb",
                   log.First(Unit::按钮EX1, ButtonEx::kCaption) - log.FirstOf(Unit::标签EX1, prop::kTop, 149),
@@ -124,9 +133,26 @@ void RunAnimationBench() {
   const std::vector<double> finish = RunAlongside({FadeOutInstallingCaption, FadeOutProgressBar, ShowFinishButton});
   ReportAnimation("finish_fade_in", finish[2], kFinishFadeInSleeps);
 
-  const double start = NowMs();
-  ClosingFade();
-  ReportAnimation("closing_fade", NowMs() - start, kClosingFadeSleeps);
+  // Timed from its first step, as the opening fade: the switch back to
+  // layered mode before it is no step of the loop (Wine makes a new X
+  // window for it), and is reported on its own.
+  std::vector<double> closings, switches;
+  for (int i = 0; i < kFadeRuns; ++i) {
+    if (i > 0) {  // back to the finish page, opaque
+      Write(Unit::窗口EX1, WindowEx::kLayeredMode, 0);
+      Write(Unit::窗口EX1, WindowEx::kContentAlpha, 255);
+      Write(Unit::按钮EX3, ButtonEx::kAlpha, 255);
+      PumpFor(30);
+    }
+    log.Start();  // its steps write the content alpha, as the opening's did
+    const double start = NowMs();
+    ClosingFade();
+    const double end = NowMs(), firstStep = log.First(Unit::窗口EX1, WindowEx::kContentAlpha);
+    switches.push_back(firstStep - start);
+    closings.push_back(end - firstStep);
+  }
+  Report("anim.closing_fade.layered_switch_ms", Median(switches));
+  ReportAnimation("closing_fade", Median(closings), kClosingFadeSleeps);
   // Every thread that writes has ended by now.
   log.Stop();
   rt::testing::ClearBindingOverrides();

@@ -105,6 +105,7 @@ struct Loop {
   int steps, sleepMs;
   bool layered;
   bool fadingOut;
+  int runs;
 };
 
 // The animations on the window's thread in the wizard's order, so the
@@ -112,10 +113,10 @@ struct Loop {
 // layered window, the caption climb and the slide-ins once it is opaque,
 // the closing fade after it went back to layered.
 const Loop kLoops[] = {
-    {"opening_fade", 255, 2, true, false},
-    {"caption_climb", 99, 5, false, false},
-    {"path_panel_slide_in", 158, 2, false, false},
-    {"closing_fade", 255, 2, true, true},
+    {"opening_fade", 255, 2, true, false, kFadeRuns},
+    {"caption_climb", 99, 5, false, false, 1},
+    {"path_panel_slide_in", 158, 2, false, false, 1},
+    {"closing_fade", 255, 2, true, true, kFadeRuns},
 };
 
 // The present alone, once per tick, on a new window as the frame benchmark
@@ -152,15 +153,19 @@ void TimeLoops() {
   SetTimer(window.hwnd(), kTickTimer, kTickMs, nullptr);
   bool layered = true;
   for (const Loop& loop : kLoops) {
-    if (loop.layered != layered) window.SetLayered(layered = loop.layered);
-    Pump(30);
-    const double start = NowMs();
-    for (int i = 1; i <= loop.steps; ++i) {
-      bool changed = true;  // each step changes what the window shows
-      Sleep(DWORD(loop.sleepMs));
-      PumpAndPresentOnTick(window, loop.layered, loop.fadingOut ? 255 - i : i, &changed);
+    std::vector<double> ms;
+    for (int run = 0; run < loop.runs; ++run) {
+      if (loop.layered != layered) window.SetLayered(layered = loop.layered);
+      Pump(30);
+      const double start = NowMs();
+      for (int i = 1; i <= loop.steps; ++i) {
+        bool changed = true;  // each step changes what the window shows
+        Sleep(DWORD(loop.sleepMs));
+        PumpAndPresentOnTick(window, loop.layered, loop.fadingOut ? 255 - i : i, &changed);
+      }
+      ms.push_back(NowMs() - start);
     }
-    Report(std::string("bare.loop.") + loop.name + ".ms", NowMs() - start);
+    Report(std::string("bare.loop.") + loop.name + ".ms", Median(ms));
   }
   KillTimer(window.hwnd(), kTickTimer);
 }

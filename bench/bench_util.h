@@ -16,6 +16,11 @@
 
 namespace bench {
 
+// One layered fade under Wine reads up to a third apart from the next: the
+// fades, ours and the bare loop's, run this many times, and their median
+// is the figure.
+constexpr int kFadeRuns = 5;
+
 // Milliseconds from the performance counter.
 double NowMs();
 

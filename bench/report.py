@@ -179,6 +179,9 @@ def main():
             table.add(f"bare.loop.{key}", "  bare loop / the same sleeps",
                       [ratio(r, f"bare.loop.{key}.ms", f"anim.{key}.ms", r.get(f"anim.{key}.ratio", 0))
                        for r in runs], "x")
+            if key == "closing_fade":
+                table.add("anim.closing_fade.layered_switch_ms", "  before its first step: back to layered (ms)",
+                          per_run("anim.closing_fade.layered_switch_ms"), "ms", None, 1)
             continue
         table.add(f"anim.{key}", label, per_run(f"anim.{key}.ratio"), "x", 1.08)
         beyond = [r[f"anim.{key}.ratio"] / r[f"anim.{sleep}.ratio"]

@@ -62,7 +62,16 @@ void ComposeFrame(const Scene& scene, Dib& frame) {
   if (layers.frameSerial == frame.serial() && layers.frameShows == drawn) return;
   layers.frameSerial = frame.serial();
   layers.frameShows = drawn;
-  std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
+  // The skin at full alpha over the whole frame lies on nothing: its layer
+  // is copied in, not blended onto a cleared frame.
+  const RECT whole{0, 0, frame.width(), frame.height()};
+  const Placed* base = drawn.empty() ? nullptr : &drawn.front().placed;
+  const bool baseCovers = base && base->alpha == 255 && EqualRect(&base->rect, &whole) && EqualRect(&base->visible, &whole);
+  if (!baseCovers) std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
+  auto put = [&](const Layer& layer, const Placed& p) {
+    if (&p == base && baseCovers) std::copy(layer.pixels.begin(), layer.pixels.end(), frame.bits());
+    else Blend(layer, p.rect, p.visible, p.alpha, frame);
+  };
   for (const Drawn& d : drawn) {
     const Placed& p = d.placed;
     const rt::UnitRecord& r = scene[p.id];
@@ -71,19 +80,19 @@ void ComposeFrame(const Scene& scene, Dib& frame) {
     const int w = p.rect.right - p.rect.left, h = p.rect.bottom - p.rect.top;
     if (r.kind == Kind::ProgressbarEx) {
       if (Renew(layer, r, look, w, h)) PaintProgressbar(r, layers.progressbarParts, w, h, layer.pixels.data());
-      Blend(layer, p.rect, p.visible, p.alpha, frame);
+      put(layer, p);
       continue;
     }
     if (RowOf(r.kind).hit != Hit::Skin) {
       Refresh(layer, r, look, w, h, DrawUnit);
-      Blend(layer, p.rect, p.visible, p.alpha, frame);
+      put(layer, p);
       continue;
     }
     // A hover on a caption button redraws that small layer, not the skin.
     UnitLook still = look;
     still.captionHot = still.captionDown = CaptionButton::None;
     if (Renew(layer, r, still, w, h)) PaintWindowSkin(r, w, h, layer.pixels.data());
-    Blend(layer, p.rect, p.visible, p.alpha, frame);
+    put(layer, p);
     if (!r.props[WindowEx::kCaptionButtonsShown].Int()) continue;
     RECT buttons = CaptionButtonsRect(scene.width), visible;
     OffsetRect(&buttons, p.rect.left, p.rect.top);
