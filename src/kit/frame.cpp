@@ -66,7 +66,8 @@ void ComposeFrame(const Scene& scene, Dib& frame) {
   // is copied in, not blended onto a cleared frame.
   const RECT whole{0, 0, frame.width(), frame.height()};
   const Placed* base = drawn.empty() ? nullptr : &drawn.front().placed;
-  const bool baseCovers = base && base->alpha == 255 && EqualRect(&base->rect, &whole) && EqualRect(&base->visible, &whole);
+  const bool baseCovers =
+      base && base->alpha == 255 && EqualRect(&base->rect, &whole) && EqualRect(&base->visible, &whole);
   if (!baseCovers) std::fill(frame.bits(), frame.bits() + size_t(frame.width()) * frame.height(), 0u);
   auto put = [&](const Layer& layer, const Placed& p) {
     if (&p == base && baseCovers) std::copy(layer.pixels.begin(), layer.pixels.end(), frame.bits());
