@@ -32,6 +32,14 @@ uint32_t At(const Pixels& p, int x, int y) { return p[size_t(y) * kWidth + x]; }
 int Red(uint32_t c) { return (c >> 16) & 0xFF; }
 int Blue(uint32_t c) { return c & 0xFF; }
 
+// How far apart two pixels are in their most different channel.
+int ChannelGap(uint32_t a, uint32_t b) {
+  int gap = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    gap = std::max(gap, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+  return gap;
+}
+
 // The pixels of rc in which two frames differ.
 std::vector<POINT> Differences(const Pixels& a, const Pixels& b, RECT rc = {0, 0, kWidth, kHeight}) {
   std::vector<POINT> out;
@@ -307,10 +315,8 @@ TEST_F(KitFrameTest, TheProgressBarLooksAsItsShapesDrawnDirectly) {
     POINT at{};
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        for (int shift = 0; shift < 32; shift += 8) {
-          const int d = std::abs(int(painted[y * w + x] >> shift & 0xFF) - int(drawn[y * w + x] >> shift & 0xFF));
-          if (d > worst) worst = d, at = POINT{x, y};
-        }
+        const int d = ChannelGap(painted[y * w + x], drawn[y * w + x]);
+        if (d > worst) worst = d, at = POINT{x, y};
       }
     }
     // Scaling by coverage may round a level or two apart from the drawing.
@@ -341,10 +347,7 @@ TEST_F(KitFrameTest, AnEnlargedSkinLooksAsGdiplusScalesIt) {
       g.FillRectangle(&brush, 0, 0, c.w, c.h);
     });
     int worst = 0;
-    for (size_t i = 0; i < copied.size(); ++i) {
-      for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(int(copied[i] >> shift & 0xFF) - int(drawn[i] >> shift & 0xFF)));
-    }
+    for (size_t i = 0; i < copied.size(); ++i) worst = std::max(worst, ChannelGap(copied[i], drawn[i]));
     EXPECT_LE(worst, 3) << "image " << int(c.id) << " at " << c.w << " x " << c.h;
   }
 }
@@ -362,9 +365,7 @@ TEST_F(KitFrameTest, AnEnlargedSkinBlendsBetweenItsPixels) {
     int largest = 0;
     for (int y = 0; y + !alongX < height; ++y) {
       for (int x = 0; x + alongX < width; ++x) {
-        const uint32_t a = p[y * width + x], b = p[(y + !alongX) * width + x + alongX];
-        for (int shift = 0; shift < 32; shift += 8)
-          largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+        largest = std::max(largest, ChannelGap(p[y * width + x], p[(y + !alongX) * width + x + alongX]));
       }
     }
     return largest;
