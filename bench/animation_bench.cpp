@@ -53,7 +53,7 @@ std::vector<double> RunAlongside(std::initializer_list<void (*)()> routines) {
   for (Timed& t : timed) running.push_back(CreateThread(nullptr, 0, RunTimed, &t, 0, nullptr));
   std::vector<HANDLE> all = running;
   while (!running.empty()) {
-    const DWORD r = MsgWaitForMultipleObjects(DWORD(running.size()), running.data(), FALSE, INFINITE, QS_ALLINPUT);
+    const DWORD r = rt::WaitForMessages(DWORD(running.size()), running.data());
     if (r < WAIT_OBJECT_0 + running.size()) running.erase(running.begin() + (r - WAIT_OBJECT_0));
     else rt::ProcessPendingEvents();
   }

@@ -8,6 +8,7 @@
 
 #include "runtime/commands.h"
 #include "runtime/events.h"
+#include "runtime/threads.h"
 #include "runtime/timer_resolution.h"
 
 namespace rt {
@@ -75,9 +76,13 @@ void LoadStartWindow(Window) {
 void RunMessageLoop() {
   if (!IsWindow(WizardHwnd())) return;
   MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  for (;;) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    WaitForMessages(0, nullptr);
   }
 }
 

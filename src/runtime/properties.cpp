@@ -47,6 +47,30 @@ void StoreLocked(UnitRecord& r, int index, const Value& v) {
   }
 }
 
+// Stores the value and marks the window; false when nothing changed. The
+// window's own visible is the one exception: it is stored as shown before
+// the window first is. Caller holds StoreLock().
+bool StoreChange(Unit unit, int index, const Value& stored) {
+  UnitRecord& r = Record(unit);
+  const bool showsWindow = unit == kWindowUnit && index == prop::kVisible;
+  if (ReadLocked(r, index) == stored && !showsWindow) return false;
+  StoreLocked(r, index, stored);
+  if (ChangesLook(r.kind, index)) ++r.lookVersion;
+  MarkForRepaint();
+  return true;
+}
+
+// A move needs no window call. While the window's thread waits for
+// messages it would carry the move out first thing on waking: stored here
+// at once, as if it had, without the two wake-ups.
+bool MoveWhileWindowThreadWaits(Unit unit, int index, const Value& value) {
+  if (index != prop::kLeft && index != prop::kTop) return false;
+  std::lock_guard<rt::Lock> hold(StoreLock());
+  if (!WindowThreadWaits()) return false;
+  StoreChange(unit, index, StoredValue(Record(unit), index, value));
+  return true;
+}
+
 // Stores the value; the effects that need a window call follow outside the
 // lock. Runs on the window's thread whenever NeedsWindowThread says so.
 void ApplyWrite(Unit unit, int index, const Value& value) {
@@ -54,17 +78,10 @@ void ApplyWrite(Unit unit, int index, const Value& value) {
   Value stored;
   {
     std::lock_guard<rt::Lock> hold(StoreLock());
-    UnitRecord& r = Record(unit);
-    kind = r.kind;
-    stored = StoredValue(r, index, value);
-    // Same value: nothing at all. The window's own visible is the one
-    // exception: it is stored as shown before the window first is.
-    const bool showsWindow = unit == kWindowUnit && index == prop::kVisible;
-    if (ReadLocked(r, index) == stored && !showsWindow) return;
-    StoreLocked(r, index, stored);
-    if (ChangesLook(kind, index)) ++r.lookVersion;
+    kind = Record(unit).kind;
+    stored = StoredValue(Record(unit), index, value);
+    if (!StoreChange(unit, index, stored)) return;
   }
-  MarkForRepaint();
   if (kind == Kind::Timer && index == Timer::kPeriod) ApplyTimerPeriod(unit, stored.Int());
   WindowHost* host = Host();
   if (!host) return;
@@ -91,6 +108,7 @@ void WriteUnitProperty(Window, Unit unit, int index, const Value& value) {
     kind = Record(unit).kind;
   }
   if (NeedsWindowThread(kind, index) && !OnWindowThread()) {
+    if (MoveWhileWindowThreadWaits(unit, index, value)) return;
     // Waits while the window's thread handles no messages, as moving
     // another thread's window does. Posted and awaited rather than sent:
     // the effect is the same, and it keeps clear of cross-thread sends.

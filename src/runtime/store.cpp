@@ -8,6 +8,7 @@ namespace {
 Lock gLock;
 std::vector<UnitRecord> gRecords;  // indexed by unit
 std::atomic<bool> gRepaintMarked{false};
+bool gWindowThreadWaits = false;  // guarded by gLock
 
 }  // namespace
 
@@ -41,6 +42,13 @@ void ResetStore(const WindowDef& def) {
     }
   }
   gRepaintMarked = true;
+}
+
+bool WindowThreadWaits() { return gWindowThreadWaits; }
+
+void SetWindowThreadWaits(bool waits) {
+  std::lock_guard<rt::Lock> hold(gLock);
+  gWindowThreadWaits = waits;
 }
 
 void MarkForRepaint() { gRepaintMarked.store(true, std::memory_order_release); }

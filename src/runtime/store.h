@@ -32,6 +32,11 @@ const std::vector<UnitRecord>& Records();
 // Makes one record per unit of the definition, at its initial values.
 void ResetStore(const WindowDef& def);
 
+// Whether the window's thread is blocked waiting for messages (a wait
+// dispatches nothing). Caller holds StoreLock().
+bool WindowThreadWaits();
+void SetWindowThreadWaits(bool waits);
+
 // The window needs drawing again; the repaint tick takes the mark.
 void MarkForRepaint();
 bool TakeRepaintMark();

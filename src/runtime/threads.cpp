@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "runtime/store.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -32,6 +33,13 @@ void ProcessPendingEvents() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+}
+
+DWORD WaitForMessages(DWORD count, const HANDLE* handles) {
+  SetWindowThreadWaits(true);
+  const DWORD result = MsgWaitForMultipleObjectsEx(count, handles, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  SetWindowThreadWaits(false);
+  return result;
 }
 
 void SleepMs(int ms) { Sleep(ms > 0 ? static_cast<DWORD>(ms) : 0); }

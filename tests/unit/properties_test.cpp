@@ -95,6 +95,30 @@ TEST_F(PropertiesTest, AWorkersMoveWaitsForTheWindowsThread) {
   EXPECT_EQ(Int(Unit::分组框EX2, prop::kLeft), 17);
 }
 
+HANDLE gMovesDone = nullptr;
+
+void MovePanelAHundredTimes() {
+  for (int left = 0; left < 100; ++left) rt::WriteUnitProperty(rt::Window::Wizard, Unit::分组框EX2, prop::kLeft, left);
+  SetEvent(gMovesDone);
+}
+
+TEST_F(PropertiesTest, AWorkersMovesWhileTheWindowsThreadWaitsNeedNotWakeIt) {
+  gMovesDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_TRUE(rt::StartThread(MovePanelAHundredTimes));
+  // Waits as the message loop does, counting the write requests that woke
+  // it; a move that came while it dispatched (a repaint) still asks.
+  int requests = 0;
+  while (rt::WaitForMessages(1, &gMovesDone) != WAIT_OBJECT_0) {
+    MSG msg;
+    if (PeekMessageW(&msg, rt::RuntimeHwnd(), rt::WM_APP_WRITE_PROPERTY, rt::WM_APP_WRITE_PROPERTY, PM_NOREMOVE))
+      ++requests;
+    rt::ProcessPendingEvents();
+  }
+  EXPECT_LT(requests, 50);
+  EXPECT_EQ(Int(Unit::分组框EX2, prop::kLeft), 99);
+  CloseHandle(gMovesDone);
+}
+
 std::atomic<int> gTicks{0};
 std::atomic<DWORD> gTickThread{0};
 std::atomic<bool> gArmerDone{false};
