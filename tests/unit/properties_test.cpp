@@ -98,7 +98,9 @@ TEST_F(PropertiesTest, AWorkersMoveWaitsForTheWindowsThread) {
 HANDLE gMovesDone = nullptr;
 
 void MovePanelAHundredTimes() {
-  for (int left = 0; left < 100; ++left) rt::WriteUnitProperty(rt::Window::Wizard, Unit::分组框EX2, prop::kLeft, left);
+  for (int left = 0; left < 100; ++left) {
+    rt::WriteUnitProperty(rt::Window::Wizard, Unit::分组框EX2, prop::kLeft, left);
+  }
   SetEvent(gMovesDone);
 }
 
