@@ -77,11 +77,8 @@ void RunMessageLoop() {
   if (!IsWindow(WizardHwnd())) return;
   MSG msg;
   for (;;) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) return;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    ProcessPendingEvents();  // leaves a quit message waiting
+    if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return;
     WaitForMessages(0, nullptr);
   }
 }

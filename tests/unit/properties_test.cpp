@@ -121,6 +121,17 @@ TEST_F(PropertiesTest, AWorkersMovesWhileTheWindowsThreadWaitsNeedNotWakeIt) {
   CloseHandle(gMovesDone);
 }
 
+bool gCloseHandled = false;
+
+TEST_F(PropertiesTest, TheMessageLoopDispatchesWhatWaitsThenEndsAtAQuitMessage) {
+  gCloseHandled = false;
+  rt::testing::OverrideBinding(rt::kWindowUnit, rt::event::kMayClose, rt::Handler{[] { gCloseHandled = true; }});
+  PostMessageW(rt::WizardHwnd(), WM_CLOSE, 0, 0);
+  PostQuitMessage(0);
+  rt::RunMessageLoop();
+  EXPECT_TRUE(gCloseHandled);
+}
+
 std::atomic<int> gTicks{0};
 std::atomic<DWORD> gTickThread{0};
 std::atomic<bool> gArmerDone{false};
