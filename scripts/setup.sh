@@ -8,6 +8,11 @@ need=(cmake make ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
       wine wine32:i386 wine64 qemu-user-static
       xvfb xdotool x11-utils xclip imagemagick fonts-wqy-microhei locales
       googletest python3 procps)
+# Where the kernel runs no 32-bit code, the product's walks run in a
+# full-system guest (scripts/guest) made from Debian's own packages.
+if ! "$here/runs-i386-natively"; then
+  need+=(qemu-system-x86 debootstrap e2fsprogs)
+fi
 
 missing=()
 for p in "${need[@]}"; do

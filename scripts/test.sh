@@ -5,10 +5,10 @@
 #   QM_BUILD_DIR  build folder (default: <repo>/build)
 #
 # The product is always built for i686 (build/i686). Where the machine runs
-# 32-bit code natively, the tests run against that build; elsewhere 32-bit
-# Windows programs only run through qemu (a minute or more to start each), so
-# the tests run against an x86_64 build of the same sources (build/x86_64)
-# and e2e.product_walk runs the real i686 exe.
+# 32-bit code natively, all tests run against that build. Elsewhere they run
+# against an x86_64 build of the same sources (build/x86_64), and the i686
+# product walks through the wizard inside a full-system guest whose kernel
+# runs 32-bit code (scripts/guest: made once per machine, about 11 minutes).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QM_BUILD_DIR:-$repo/build}
@@ -32,15 +32,22 @@ build() {
 }
 
 if "$repo/scripts/runs-i386-natively"; then
-  tested=i686
+  tested=(i686)
   build i686 -DQM_BUILD_TESTS=ON
   echo "test: this machine runs 32-bit code: the tests run against the i686 build"
 else
-  tested=x86_64
-  build i686 -DQM_BUILD_TESTS=OFF
-  build x86_64 -DQM_BUILD_TESTS=ON -DQM_SMOKE_EXE="$build/i686/bin/QuillmereSetup.exe"
+  tested=(x86_64 i686)
+  build x86_64 -DQM_BUILD_TESTS=ON
+  build i686 -DQM_BUILD_TESTS=ON -DQM_PE32_IN_GUEST=ON
   echo "test: this machine runs no 32-bit code by itself: the tests run against the x86_64 build;"
-  echo "test: e2e.product_walk runs the i686 product through qemu-i386 (minutes)"
+  echo "test: the i686 product walks the wizard inside the test guest (scripts/guest)"
+  started=$SECONDS
+  "$repo/scripts/guest/build-image" >/dev/null
+  echo "test: the test guest was ready after $((SECONDS - started)) s"
 fi
 
-ctest --test-dir "$build/$tested" --output-on-failure --no-tests=error -j "$jobs"
+failed=0
+for arch in "${tested[@]}"; do
+  ctest --test-dir "$build/$arch" --output-on-failure --no-tests=error -j "$jobs" || failed=1
+done
+exit $failed

@@ -43,10 +43,6 @@ def exe_arch(path):
     return {0x14C: "i686", 0x8664: "x86_64"}[machine]
 
 
-def runs_i386_natively():
-    return subprocess.call([str(SCRIPTS / "runs-i386-natively")]) == 0
-
-
 def differing_pixels(a, b):
     """How many pixels two same-sized images differ in."""
     done = subprocess.run(["compare", "-metric", "AE", str(a), str(b), "null:"],
@@ -77,10 +73,9 @@ class Wizard:
         self.exe = pathlib.Path(exe or os.environ["QM_EXE"]).resolve()
         self.winearch = winearch
         self.arch = exe_arch(self.exe)
-        self.emulated = self.arch == "i686" and not runs_i386_natively()
-        # Every wait is an upper bound; emulated 32-bit code takes minutes to
-        # start and runs several times slower after that.
-        self.slowness = 10 if self.emulated else 1
+        # Every wait is an upper bound, stretched where the whole machine is
+        # emulated (the test guest sets QM_SLOWNESS).
+        self.slowness = float(os.environ.get("QM_SLOWNESS", "1"))
         root = pathlib.Path(os.environ.get("QM_ARTIFACTS", "e2e-artifacts"))
         self.dir = root.resolve() / name
         self.drive_d = self.dir / "drive-d"
@@ -107,8 +102,7 @@ class Wizard:
             elif leftover.exists():
                 leftover.unlink()
         self._start_xvfb()
-        how = "PE32+ under wine64" if self.arch == "x86_64" else \
-            "PE32 under wine" + (" through qemu-i386" if self.emulated else "")
+        how = "PE32+ under wine64" if self.arch == "x86_64" else "PE32 under wine"
         print(f"[{self.name}] testing {self.exe.name}: {self.arch} build, {how}; "
               f"artefacts in {self.dir}", flush=True)
         return self
@@ -174,7 +168,7 @@ class Wizard:
 
     def wait_window(self, title=TITLE, timeout=None):
         """The visible window with this title, once it is there."""
-        limit = timeout or (900 if self.emulated else 60)
+        limit = (timeout or 60) * self.slowness
         deadline = time.monotonic() + limit
         while time.monotonic() < deadline:
             found = self._xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
