@@ -220,9 +220,9 @@ void SkinnedWindow::ApplyLayeredMode(bool layered) {
     Present();
   } else {
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-    RECT rc;
-    GetWindowRect(hwnd_, &rc);
-    SetWindowRgn(hwnd_, RoundedRegion(rc.right - rc.left, rc.bottom - rc.top), TRUE);
+    // The frame has the window's own size; the window's rectangle is the
+    // minimized one while it is minimized.
+    SetWindowRgn(hwnd_, RoundedRegion(frame_.width(), frame_.height()), TRUE);
     Present();
     InvalidateRect(hwnd_, nullptr, FALSE);
   }
