@@ -39,6 +39,7 @@ class SkinnedWindow : public rt::WindowHost {
   LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void OnTimer(UINT_PTR id);
   bool OnSetCursor();
+  void OnRestored();
   void Present();
   int32_t SkinInt(int index) const;
 
@@ -121,6 +122,9 @@ int32_t SkinnedWindow::SkinInt(int index) const {
 }
 
 void SkinnedWindow::Present() {
+  // A minimized window shows nothing, and a layered update would give the
+  // minimized window the frame's size; the restore presents (WM_SIZE).
+  if (IsIconic(hwnd_)) return;
   ComposeFrame(TakeScene(frame_.width(), frame_.height()), frame_);
   const int content = std::max(0, SkinInt(WindowEx::kContentAlpha));
   const int window = std::max(0, SkinInt(WindowEx::kWindowAlpha));
@@ -147,6 +151,14 @@ void SkinnedWindow::OnTimer(UINT_PTR id) {
   }
 }
 
+void SkinnedWindow::OnRestored() {
+  // Wine without a window manager leaves a window made anew while minimized
+  // (as leaving or entering layered mode does) where it was minimized; a
+  // placement that changes nothing puts it where it now is.
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Present();
+}
+
 // The window unit's own pointer first, then the unit's under the mouse.
 bool SkinnedWindow::OnSetCursor() {
   POINT p;
@@ -169,6 +181,9 @@ LRESULT SkinnedWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
       return 0;
     }
     case WM_ERASEBKGND: return 1;
+    case WM_SIZE:
+      if (wParam == SIZE_RESTORED && hwnd == hwnd_) OnRestored();
+      return 0;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && OnSetCursor()) return TRUE;
       break;
@@ -220,9 +235,9 @@ void SkinnedWindow::ApplyLayeredMode(bool layered) {
     Present();
   } else {
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-    RECT rc;
-    GetWindowRect(hwnd_, &rc);
-    SetWindowRgn(hwnd_, RoundedRegion(rc.right - rc.left, rc.bottom - rc.top), TRUE);
+    // The frame has the window's own size; the window's rectangle is the
+    // minimized one while it is minimized.
+    SetWindowRgn(hwnd_, RoundedRegion(frame_.width(), frame_.height()), TRUE);
     Present();
     InvalidateRect(hwnd_, nullptr, FALSE);
   }

@@ -7,7 +7,7 @@ import unittest
 
 from harness import differing_pixels
 from wizard import (BOX_TITLE, MAIN_BUTTON, NEUTRAL, SECOND_PAGE_STRIPS, Installer,
-                    crop, payload_problems, reference_second_page)
+                    crop, payload_problems, reference_pages)
 
 # The welcome caption's band, from its place on the first page up to where
 # the climb leaves it.
@@ -37,7 +37,7 @@ def wait_look(wizard, window, rect, pixels, timeout=60):
 class MainButtonRacesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.second_page, (cls.agreement_box,) = reference_second_page("single_press", AGREEMENT_BOX)
+        _, cls.second_page, (cls.agreement_box,) = reference_pages("single_press", AGREEMENT_BOX)
 
     def test_second_press_during_the_climb_is_ignored(self):
         with Installer("press_during_climb") as wizard:

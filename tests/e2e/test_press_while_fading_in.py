@@ -7,7 +7,7 @@ import unittest
 
 import x11
 from harness import differing_pixels
-from wizard import MAIN_BUTTON, NEUTRAL, Installer, reference_second_page
+from wizard import MAIN_BUTTON, NEUTRAL, Installer, reference_pages
 
 # (name, seconds after the window shows: press, release)
 PRESSES = [
@@ -20,7 +20,7 @@ PRESSES = [
 class PressWhileFadingInTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.second_page, _ = reference_second_page("press_after_fade")
+        _, cls.second_page, _ = reference_pages("press_after_fade")
 
     def test_a_single_press_during_the_fade_in_turns_the_page(self):
         for name, down, up in PRESSES:

@@ -8,6 +8,8 @@
 //   window_probe hold PATH     opens PATH with no sharing, prints "held" and
 //                              keeps it open until standard input ends
 //   window_probe processes     the exe name of every process of the session
+//   window_probe restore TITLE restores every top-level window titled TITLE
+//                              as its window menu's "restore" does
 //
 // Exit code 0 on success, 1 when no window was found or the file wouldn't
 // open.
@@ -79,6 +81,20 @@ int PrintTexts(const wchar_t* title) {
   return search.found > 0 ? 0 : 1;
 }
 
+BOOL CALLBACK RestoreIfTitled(HWND hwnd, LPARAM param) {
+  Search& search = *reinterpret_cast<Search*>(param);
+  if (TextOf(hwnd) != search.title) return TRUE;
+  ++search.found;
+  PostMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  return TRUE;
+}
+
+int Restore(const wchar_t* title) {
+  Search search{title};
+  EnumWindows(RestoreIfTitled, reinterpret_cast<LPARAM>(&search));
+  return search.found > 0 ? 0 : 1;
+}
+
 int Hold(const wchar_t* path) {
   Handle file{CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)};
@@ -113,6 +129,7 @@ int main() {
   if (command == L"texts" && argc == 3) return PrintTexts(argv[2]);
   if (command == L"hold" && argc == 3) return Hold(argv[2]);
   if (command == L"processes" && argc == 2) return PrintProcesses();
-  std::fprintf(stderr, "usage: window_probe texts TITLE | hold PATH | processes\n");
+  if (command == L"restore" && argc == 3) return Restore(argv[2]);
+  std::fprintf(stderr, "usage: window_probe texts TITLE | hold PATH | processes | restore TITLE\n");
   return 2;
 }

@@ -9,7 +9,8 @@ units sit, the steps of a walk, its message boxes, and what it leaves on disk.
 
 Places are window-relative (x, y), from the window definition. The window
 probe (QM_WINDOW_PROBE, built from window_probe.cpp) does what X can't:
-reads message box texts and the session's processes, holds a file open.
+reads message box texts and the session's processes, holds a file open,
+restores the minimized window.
 """
 
 import contextlib
@@ -40,6 +41,7 @@ START_MENU_OPTION = (40, 270)  # 选择框EX3, 17,250 223x40
 FINISH_BUTTON = (308, 184)     # 按钮EX3, 184,144 248x80
 BROWSE_BUTTON = (598, 130)     # 按钮EX2, 571,5 55x22 in 分组框EX1 (0,114) on the second page
 CLOSE_BUTTON = (623, 12)       # the skin's close button, 610..636 x 1..22
+MINIMIZE_BUTTON = (596, 12)    # the skin's minimize button, 583..609 x 1..22
 NEUTRAL = (320, 245)           # no unit here on any page
 
 # (x, y, width, height): strips where second-page units sit and nothing else
@@ -129,9 +131,10 @@ def walk_happy_path(test, wizard):
     wizard.screenshot("corvalin")
 
 
-def reference_second_page(name, *rects):
-    """The second page as one press of "下一步" after the opening gives it:
-    its screenshot, and the pixels of the given window rectangles."""
+def reference_pages(name, *rects):
+    """The first page as the opening leaves it and the second page as one
+    press of "下一步" then gives it: their screenshots, and the pixels of the
+    given window rectangles on the second page."""
     with Installer(name) as wizard:
         window = wizard.open()
         page = wizard.next_page(window)
@@ -139,7 +142,7 @@ def reference_second_page(name, *rects):
         wizard.key(window, "Escape")
         if wizard.wait_exit() != 0:
             raise AssertionError("the reference run did not end with 0")
-    return page, grabs
+    return wizard.first_page, page, grabs
 
 
 class Installer(Wizard):
@@ -277,6 +280,11 @@ class Installer(Wizard):
         """Asks the wizard's window to close, as a window manager would."""
         for window_id in self.windows_named(TITLE):
             x11.request_close(self.display, window_id)
+
+    def restore(self):
+        """Restores the minimized wizard as its window menu or a taskbar
+        does; X has no way to without a window manager."""
+        self._probe_output("restore", TITLE)
 
     def xdotool(self, *args):
         """Runs one xdotool command line (commands chain: a click right

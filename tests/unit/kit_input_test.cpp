@@ -344,20 +344,28 @@ TEST_F(KitInputTest, ALongPathScrollsToKeepTheCaretInView) {
   EXPECT_EQ(Clipboard(), "D");
 }
 
+// Left while minimized too: the region is cut to the window's own size, not
+// to the minimized window's rectangle.
 TEST_F(KitInputTest, LeavingLayeredModeCutsTwoByTwoCorners) {
-  Write(Unit::窗口EX1, WindowEx::kLayeredMode, 0);
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  ASSERT_NE(GetWindowRgn(hwnd_, region), ERROR);
-  const int right = 638 - 1, bottom = 332 - 1;
-  for (POINT corner : {POINT{0, 0}, POINT{right, 0}, POINT{0, bottom}, POINT{right, bottom}}) {
-    EXPECT_FALSE(PtInRegion(region, corner.x, corner.y)) << corner.x << "," << corner.y;
+  for (bool minimized : {false, true}) {
+    SCOPED_TRACE(minimized ? "minimized" : "shown");
+    Write(Unit::窗口EX1, WindowEx::kLayeredMode, 1);
+    if (minimized) ShowWindow(hwnd_, SW_MINIMIZE);
+    Write(Unit::窗口EX1, WindowEx::kLayeredMode, 0);
+    if (minimized) ShowWindow(hwnd_, SW_RESTORE);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(hwnd_, region), ERROR);
+    const int right = 638 - 1, bottom = 332 - 1;
+    for (POINT corner : {POINT{0, 0}, POINT{right, 0}, POINT{0, bottom}, POINT{right, bottom}}) {
+      EXPECT_FALSE(PtInRegion(region, corner.x, corner.y)) << corner.x << "," << corner.y;
+    }
+    for (POINT inside : {POINT{1, 0}, POINT{0, 1}, POINT{right - 1, 0}, POINT{right, 1}, POINT{1, bottom},
+                         POINT{0, bottom - 1}, POINT{right - 1, bottom}, POINT{right, bottom - 1}}) {
+      EXPECT_TRUE(PtInRegion(region, inside.x, inside.y)) << inside.x << "," << inside.y;
+    }
+    DeleteObject(region);
+    EXPECT_EQ(GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
   }
-  for (POINT inside : {POINT{1, 0}, POINT{0, 1}, POINT{right - 1, 0}, POINT{right, 1}, POINT{1, bottom},
-                       POINT{0, bottom - 1}, POINT{right - 1, bottom}, POINT{right, bottom - 1}}) {
-    EXPECT_TRUE(PtInRegion(region, inside.x, inside.y)) << inside.x << "," << inside.y;
-  }
-  DeleteObject(region);
-  EXPECT_EQ(GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
 }
 
 }  // namespace
