@@ -73,8 +73,15 @@ std::vector<std::string> SplitText(const std::string& text,
   return pieces;
 }
 
-bool CreateFolder(const std::string& path) {
-  return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+bool CreateFolder(const std::string& path, unsigned long* error) {
+  const bool created = CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+  if (error) *error = created ? ERROR_SUCCESS : GetLastError();
+  return created;
+}
+
+bool FolderExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,

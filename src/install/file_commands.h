@@ -18,8 +18,11 @@ std::vector<std::string> SplitText(const std::string& text,
                                    const std::string& separator);
 
 // Creates the last folder of path; false when it exists or its parent is
-// missing.
-bool CreateFolder(const std::string& path);
+// missing. On failure *error, when given, receives the system error code.
+bool CreateFolder(const std::string& path, unsigned long* error = nullptr);
+
+// Whether path names a folder (not a file) that exists.
+bool FolderExists(const std::string& path);
 
 // Creates or replaces the file at path with the size bytes at bytes, in one
 // write. An open failure (empty path, missing folder, file in use) leaves an

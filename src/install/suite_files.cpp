@@ -8,21 +8,30 @@
 
 namespace install {
 
-void CreateFolderChain(const std::string& folder) {
+FailedStep CreateFolderChain(const std::string& folder) {
   const std::vector<std::string> pieces = SplitText(folder, "\\");
   std::string prefix;
+  FailedStep failed;
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (i == 0) {
       prefix = pieces[0];
       continue;
     }
     prefix += "\\" + pieces[i];
-    CreateFolder(prefix);
+    unsigned long error = 0;
+    // A folder not made before one that exists did no harm (\\server of a
+    // share).
+    if (CreateFolder(prefix, &error) || FolderExists(prefix)) {
+      failed = {};
+    } else if (failed.path.empty()) {
+      failed = {prefix, error};
+    }
   }
+  return failed;
 }
 
-FailedWrite WritePayload(const std::string& folder, void (*onFailure)()) {
-  FailedWrite first;
+FailedStep WritePayload(const std::string& folder, void (*onFailure)()) {
+  FailedStep first;
   for (const payload::PayloadEntry& entry : payload::kPayloadTable) {
     const std::string path = folder + entry.name;
     unsigned long error = 0;

@@ -54,32 +54,34 @@ void Reveal(Unit box, InputState& in) {
   in.scroll = ScrollToShow(PrefixWidths(r.def->font, ShownText(r)), in.caret, in.scroll, r.width - 2 * kEditPadding);
 }
 
+// Unicode, so that no keyboard layout's code page comes between.
 void CopyToClipboard(HWND owner, const std::wstring& text) {
   if (!OpenClipboard(owner)) return;
-  const std::string ansi = ToAnsi(text);
   EmptyClipboard();
-  if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, ansi.size() + 1)) {
-    char* p = static_cast<char*>(GlobalLock(mem));
-    std::copy(ansi.begin(), ansi.end(), p);
-    p[ansi.size()] = '\0';
+  if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+    wchar_t* p = static_cast<wchar_t*>(GlobalLock(mem));
+    std::copy(text.begin(), text.end(), p);
+    p[text.size()] = L'\0';
     GlobalUnlock(mem);
-    if (!SetClipboardData(CF_TEXT, mem)) GlobalFree(mem);
+    if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
   }
   CloseClipboard();
 }
 
-// The clipboard's text up to its first line break: a box of one line.
+// The clipboard's text up to its first line break: a box of one line. It
+// passes through the ANSI code page, the one the install's calls read the
+// folder in: a character they cannot take shows as "?" in the box already.
 std::wstring ClipboardLine(HWND owner) {
-  std::string clip;
+  std::wstring clip;
   if (!OpenClipboard(owner)) return {};
-  if (HANDLE mem = GetClipboardData(CF_TEXT)) {
-    if (const char* p = static_cast<const char*>(GlobalLock(mem))) {
-      clip = p;
+  if (HANDLE mem = GetClipboardData(CF_UNICODETEXT)) {
+    if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(mem))) {
+      clip = ClipboardBlockText(p, GlobalSize(mem));
       GlobalUnlock(mem);
     }
   }
   CloseClipboard();
-  return FromAnsi(clip.substr(0, clip.find_first_of("\r\n")));
+  return FromAnsi(ToAnsi(clip.substr(0, clip.find_first_of(L"\r\n"))));
 }
 
 void Run(HWND owner, const Scene& scene, Unit box, Command command) {
@@ -181,12 +183,17 @@ void EditMenu(HWND owner, const Scene& scene, Unit box, POINT screen) {
       {nullptr, nullptr, 0, false},
       {L"剪切", L"Ctrl+X", kCut, selection && !password},
       {L"复制", L"Ctrl+C", kCopy, selection && !password},
-      {L"粘贴", L"Ctrl+V", kPaste, IsClipboardFormatAvailable(CF_TEXT) != 0},
+      {L"粘贴", L"Ctrl+V", kPaste, IsClipboardFormatAvailable(CF_UNICODETEXT) != 0},
       {nullptr, nullptr, 0, false},
       {L"全选", L"Ctrl+A", kSelectAll, !m.known.empty()},
   };
   const int chosen = RunPopupMenu(owner, screen, items, scene[box].def->font);
   if (chosen) Run(owner, scene, box, Command(chosen));
+}
+
+std::wstring ClipboardBlockText(const wchar_t* block, size_t size) {
+  const size_t length = size / sizeof(wchar_t);
+  return std::wstring(block, std::find(block, block + length, L'\0'));
 }
 
 POINT EditCaretPoint(const Scene& scene, Unit box) {

@@ -31,5 +31,8 @@ bool EditKey(HWND owner, const Scene& scene, Unit box, WPARAM key, bool ctrl, bo
 void EditMenu(HWND owner, const Scene& scene, Unit box, POINT screen);
 // Where the caret is, in window coordinates: for the menu from the keyboard.
 POINT EditCaretPoint(const Scene& scene, Unit box);
+// The text in a CF_UNICODETEXT block of size bytes: up to its first NUL, or
+// all of it when the program that put it there left none.
+std::wstring ClipboardBlockText(const wchar_t* block, size_t size);
 
 }  // namespace kit

@@ -15,7 +15,7 @@ namespace kit {
 
 std::wstring FromGbk(const std::string& text);
 std::string ToGbk(const std::wstring& text);
-// The system's ANSI code page: what CF_TEXT holds for other programs.
+// The system's ANSI code page: the one the install's calls read texts in.
 std::wstring FromAnsi(const std::string& text);
 std::string ToAnsi(const std::wstring& text);
 

@@ -116,6 +116,9 @@ void ShowFinishButtonThread() { ShowFinishButton(); }
 
 void StartAnimationThread(rt::ThreadEntry entry) {
   if (rt::StartThread(entry)) return;
+  // A close during the box or the fade ends the program through its own
+  // handler: with the failure's code too.
+  SetCloseExitCode(kNoThreadExitCode);
   rt::ShowMessageBox(kNoThread + rt::SystemErrorText(GetLastError()), 0);
   ClosingFade();
   rt::ExitProgram(kNoThreadExitCode);

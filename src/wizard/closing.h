@@ -5,8 +5,8 @@
 // together by one every 2 ms until the window is transparent.
 void ClosingFade();
 
-// The exit code a close request ends with from now on (0 until a payload
-// write has failed).
+// The exit code a close request ends with from now on (0 until an install
+// step has failed or a thread could not start).
 void SetCloseExitCode(int code);
 
 // Whether a close request or the finish button has begun the closing fade:

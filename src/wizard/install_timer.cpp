@@ -54,8 +54,11 @@ std::string SaveLink(int specialFolder, const char* folderName, const char* link
   return "\n" + folder + link + ".lnk";
 }
 
-[[noreturn]] void EndFailedInstall(const install::FailedWrite& failed) {
-  rt::ShowMessageBox("安装未能完成：无法写入文件“" + failed.path + "”。\n原因：" + rt::SystemErrorText(failed.error), 0);
+// couldNot: what the box says could not be done with failed.path.
+[[noreturn]] void EndFailedInstall(const char* couldNot, const install::FailedStep& failed) {
+  rt::ShowMessageBox(std::string("安装未能完成：") + couldNot + "“" + failed.path + "”。\n原因：" +
+                         rt::SystemErrorText(failed.error),
+                     0);
   ClosingFade();
   rt::ExitProgram(kFailedExitCode);
 }
@@ -71,19 +74,23 @@ void StartFinishAnimations() {
 void OnInstallTimer() {
   if (ClosingBegun()) return;
   WriteUnitProperty(Window::Wizard, Unit::时钟3, Timer::kPeriod, 0);
-  install::CreateFolderChain(InstallFolder());
-  // A close in the pumps after a failed write ends as the failure does.
-  const install::FailedWrite failed =
-      install::WritePayload(InstallFolder(), [] { SetCloseExitCode(kFailedExitCode); });
+  // A close in the pumps after a failure ends as the failure does.
+  void (*const failing)() = [] { SetCloseExitCode(kFailedExitCode); };
+  const install::FailedStep folder = install::CreateFolderChain(InstallFolder());
+  if (!folder.path.empty()) failing();
+  // Without its folder no file can be written.
+  const install::FailedStep write =
+      folder.path.empty() ? install::WritePayload(InstallFolder(), failing) : install::FailedStep{};
   // Shortcuts to a program that isn't there would point to nothing.
-  const bool installed = failed.path.empty();
+  const bool installed = folder.path.empty() && write.path.empty();
   std::string unsaved;
   if (installed && Ticked(Unit::选择框EX2)) unsaved += SaveLink(install::kDesktopFolder, kDesktopName, kProductLink);
   rt::ProcessPendingEvents();
   if (installed && Ticked(Unit::选择框EX3)) unsaved += SaveLink(install::kStartMenuFolder, kStartMenuName, kStartMenuLink);
   rt::DelayWhileProcessingEvents(1000);
   CompleteProgress();
-  if (!installed) EndFailedInstall(failed);
+  if (!folder.path.empty()) EndFailedInstall("无法创建文件夹", folder);
+  if (!write.path.empty()) EndFailedInstall("无法写入文件", write);
   if (!unsaved.empty()) rt::ShowMessageBox("Quillmere 已安装，但以下快捷方式未能创建：" + unsaved, 0);
   StartFinishAnimations();
 }

@@ -1,8 +1,10 @@
 """What the user is told when the install can't be done as asked: no drive
-D:, a payload file held open elsewhere, an install folder that can't be made,
-a shortcut that can't be saved."""
+D:, a payload file held open elsewhere, an install folder that can't be made
+(a file in its parent's place, a parent that refuses new folders), a shortcut
+that can't be saved."""
 
 import shutil
+import subprocess
 import unittest
 
 from harness import differing_pixels
@@ -59,21 +61,45 @@ class InstallFailuresTest(unittest.TestCase):
             self.assert_no_links(wizard)
 
     def test_install_folder_that_cannot_be_made(self):
-        with Installer("folder_blocked") as wizard:
-            # A file where the install folder's parent should be.
-            blocker = wizard.install_dir.parent
-            blocker.write_bytes(b"a file")
-            window = wizard.open()
-            wizard.next_page(window)
-            wizard.request_install(window)
-            text = box_text(wizard.wait_message_box())
-            wizard.screenshot("message")
-            self.assertIn(wizard.install_folder + "\\corvalin.exe", text)
-            wizard.dismiss_message_box()
-            self.assertEqual(wizard.wait_exit(), 1)
-            self.assertEqual(blocker.read_bytes(), b"a file")
-            self.assertEqual(sorted(p.name for p in wizard.drive_d.iterdir()), [blocker.name])
-            self.assert_no_links(wizard)
+        """The box names the folder of the chain that could not be made and
+        the system's reason, not a payload file missing in consequence."""
+        def file_for_parent(parent):
+            parent.write_bytes(b"a file")
+
+        def parent_refusing_folders(parent):
+            parent.mkdir()
+            subprocess.run(["chattr", "+i", str(parent)], check=True)
+
+        cases = [
+            # (name, how the parent is made, which folder the box names, its reason)
+            ("file_for_parent", file_for_parent, "parent", "原因：.+"),
+            # Access denied, as Windows and as Wine word it.
+            ("parent_refusing_folders", parent_refusing_folders, "install",
+             "原因：(拒绝访问|访问被拒绝)"),
+        ]
+        for name, make_parent, named, reason in cases:
+            with self.subTest(name), Installer(f"folder_blocked_{name}") as wizard:
+                parent = wizard.install_dir.parent
+                make_parent(parent)
+                try:
+                    window = wizard.open()
+                    wizard.next_page(window)
+                    wizard.request_install(window)
+                    text = box_text(wizard.wait_message_box())
+                    wizard.screenshot("message")
+                    folder = wizard.install_folder
+                    if named == "parent":
+                        folder = folder.rpartition("\\")[0]
+                    self.assertIn(f"无法创建文件夹“{folder}”", text)
+                    self.assertRegex(text, reason)
+                    self.assertNotIn("corvalin.exe", text)
+                    wizard.dismiss_message_box()
+                    self.assertEqual(wizard.wait_exit(), 1)
+                finally:
+                    subprocess.run(["chattr", "-i", str(parent)], capture_output=True)
+                self.assertEqual(sorted(p.name for p in wizard.drive_d.iterdir()), [parent.name])
+                self.assertFalse(wizard.install_dir.exists())
+                self.assert_no_links(wizard)
 
     def test_shortcut_that_cannot_be_saved(self):
         with Installer("shortcut_blocked") as wizard:

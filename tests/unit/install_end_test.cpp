@@ -1,5 +1,5 @@
 // The end of the install: the progress bar stands at 100 however far the
-// climb has come, and stays there.
+// climb has come, and stays there; a close after a failure ends with its code.
 #include <windows.h>
 
 #include <string>
@@ -60,6 +60,24 @@ TEST_F(InstallEndTest, TheProgressBarEndsAtAHundredWhateverTheClimbsTiming) {
   }
   for (const payload::PayloadEntry& entry : payload::kPayloadTable) DeleteFileA((folder + entry.name).c_str());
   RemoveDirectoryA(folder.c_str());
+}
+
+// A close request in the pumps after the install folder could not be made
+// ends as the failure does, with 1.
+TEST_F(InstallEndTest, ACloseAfterTheFolderFailedEndsWithOne) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  // One name for this process and the death test's own: this one removes it.
+  const std::string file = std::string(temp) + "qm-no-folder";
+  CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  Write(Unit::编辑框EX1, EditboxEx::kContent, file + "\\Quillmere");
+  EXPECT_EXIT(
+      {
+        PostMessageW(rt::WizardHwnd(), WM_CLOSE, 0, 0);
+        OnInstallTimer();
+      },
+      ::testing::ExitedWithCode(1), "");
+  DeleteFileA(file.c_str());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/edit.h"
 #include "kit/input.h"
 #include "kit/scene.h"
 #include "kit/text.h"
@@ -289,6 +290,67 @@ TEST_F(KitInputTest, TheEditBoxRefusesTypingButNotItsClipboardCommands) {
   Key('X', true);
   EXPECT_EQ(Content(), "");
   EXPECT_EQ(Clipboard(), kFolder);
+}
+
+// Text goes to and from the clipboard as Unicode: the code page of the
+// keyboard layout active at the copy (CF_LOCALE) does not come between.
+TEST_F(KitInputTest, TheClipboardCarriesChineseWhateverTheLayoutAtTheCopy) {
+  if (GetACP() != 936) GTEST_SKIP() << "ANSI code page is not GBK";
+  constexpr char kChinese[] = "E:\\软件\\Quillmere";
+  const std::wstring chinese = kit::FromGbk(kChinese);
+  constexpr LCID kEnglish = 0x0409;
+  auto putLocale = [](LCID lcid) {
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, sizeof lcid);
+    *static_cast<LCID*>(GlobalLock(mem)) = lcid;
+    GlobalUnlock(mem);
+    SetClipboardData(CF_LOCALE, mem);
+  };
+
+  // Copied from a program while an English layout was active.
+  ASSERT_TRUE(OpenClipboard(hwnd_));
+  EmptyClipboard();
+  HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (chinese.size() + 1) * sizeof(wchar_t));
+  memcpy(GlobalLock(mem), chinese.c_str(), (chinese.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(mem);
+  SetClipboardData(CF_UNICODETEXT, mem);
+  putLocale(kEnglish);
+  CloseClipboard();
+  Click(kEditBox);
+  Key('A', true);
+  Key('V', true);
+  EXPECT_EQ(Content(), kChinese);
+
+  // Copied from the box, the English layout then stamped on the clipboard.
+  Key('A', true);
+  Key('C', true);
+  ASSERT_TRUE(OpenClipboard(hwnd_));
+  putLocale(kEnglish);
+  std::wstring copied;
+  if (HANDLE text = GetClipboardData(CF_UNICODETEXT)) {
+    copied = static_cast<const wchar_t*>(GlobalLock(text));
+    GlobalUnlock(text);
+  }
+  CloseClipboard();
+  EXPECT_EQ(copied, chinese);
+}
+
+// Another program may leave out the NUL: the block's size bounds the text.
+TEST_F(KitInputTest, AClipboardBlockEndsAtItsNulOrItsSize) {
+  const wchar_t kBlock[] = L"E:\\Games\0more\0";
+  const wchar_t kUnterminated[] = L"E:\\GamesXYZ";
+  struct Case {
+    const char* what;
+    const wchar_t* block;
+    size_t size;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {"terminated", kBlock, sizeof kBlock, L"E:\\Games"},
+      {"no NUL, more text behind the block", kUnterminated, 8 * sizeof(wchar_t), L"E:\\Games"},
+      {"half a character at the end", kUnterminated, 8 * sizeof(wchar_t) + 1, L"E:\\Games"},
+      {"empty", kUnterminated, 0, L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kit::ClipboardBlockText(c.block, c.size), c.text) << c.what;
 }
 
 TEST_F(KitInputTest, ShiftArrowsHomeEndAndDraggingSelect) {

@@ -217,7 +217,7 @@ class FolderChainTest : public WizardTest {
     const DWORD a = GetFileAttributesA(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
   }
-  void Chain(const std::string& folder) { install::CreateFolderChain(folder); }
+  install::FailedStep Chain(const std::string& folder) { return install::CreateFolderChain(folder); }
   std::string root_;
   std::vector<std::string> made_;
 };
@@ -242,6 +242,34 @@ TEST_F(FolderChainTest, TrailingAndDoubledSeparatorsAndDoubleByteNames) {
   EXPECT_TRUE(Exists(root_ + "\\A\x95\x5C" "B"));
   EXPECT_TRUE(Exists(root_ + "\\A\x95\x5C" "B\\C"));
   EXPECT_FALSE(Exists(root_ + "\\A\x95"));
+}
+
+// A missing install folder comes with the folder that left it so; a folder
+// made, or there already, is no failure.
+TEST_F(FolderChainTest, GivesTheFirstFolderNotMadeWhenTheLastIsMissing) {
+  ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
+  const std::string file = root_ + "\\file";
+  ASSERT_TRUE(install::WriteBytesToFile(file, reinterpret_cast<const unsigned char*>("x"), 1));
+  struct Case {
+    const char* what;
+    std::string folder, failed;
+    unsigned long error;
+  };
+  const Case cases[] = {
+      {"every folder made", root_ + "\\a\\b", "", 0},
+      {"every folder there already", root_ + "\\a\\b", "", 0},
+      {"a file in a folder's place", root_ + "\\file\\c\\d", root_ + "\\file", ERROR_ALREADY_EXISTS},
+      {"a folder not made before one that is there", root_ + "\\file\\..\\e", "", 0},
+  };
+  for (const Case& c : cases) {
+    const install::FailedStep failed = Chain(c.folder);
+    EXPECT_EQ(failed.path, c.failed) << c.what;
+    EXPECT_EQ(failed.error, c.error) << c.what;
+  }
+  made_.push_back(root_ + "\\a");  // removed after its own folder b
+  EXPECT_TRUE(Exists(root_ + "\\a\\b"));
+  EXPECT_TRUE(Exists(root_ + "\\e"));
+  DeleteFileA(file.c_str());
 }
 
 // The limit is the system's: in a 245-byte folder the longest payload file
