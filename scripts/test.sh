@@ -8,7 +8,7 @@
 # 32-bit code natively, all tests run against that build. Elsewhere they run
 # against an x86_64 build of the same sources (build/x86_64), and the i686
 # product walks through the wizard inside a full-system guest whose kernel
-# runs 32-bit code (scripts/guest: made once per machine, about 11 minutes).
+# runs 32-bit code (scripts/guest: made once per machine, 8 to 10 minutes).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QM_BUILD_DIR:-$repo/build}
