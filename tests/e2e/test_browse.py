@@ -16,7 +16,16 @@ MY_COMPUTER = (90, 142)
 
 
 def shown_windows(wizard):
-    return [int(w) for w in wizard.xdotool("search", "--onlyvisible", "--name", ".").split()]
+    # A window that goes away while xdotool reads it fails the whole search
+    # (BadWindow), as the browser's own can while it closes: ask again.
+    for _ in range(50):
+        try:
+            return [int(w) for w in wizard.xdotool("search", "--onlyvisible", "--name", ".").split()]
+        except RuntimeError as failed:
+            if "BadWindow" not in str(failed):
+                raise
+            time.sleep(0.05)
+    raise AssertionError("every search for the shown windows failed: BadWindow")
 
 
 def open_browser(wizard, window, timeout=60):
