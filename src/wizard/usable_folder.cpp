@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "install/file_commands.h"
 #include "payload/payload.h"
 #include "runtime/commands.h"
 
@@ -56,8 +57,7 @@ Problem ProblemOf(const std::string& folder) {
   if (folder.empty()) return Problem::Empty;
   const std::string root = RootOf(folder);
   if (root.empty()) return Problem::Relative;
-  const DWORD attributes = GetFileAttributesA(root.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return Problem::MissingRoot;
+  if (!install::FolderExists(root)) return Problem::MissingRoot;
   // Bytes, not characters: the ANSI calls' buffers count bytes.
   if (folder.size() > kMaxFolderPath || folder.size() + LongestPayloadName() > kMaxFilePath) return Problem::TooLong;
   return Problem::None;

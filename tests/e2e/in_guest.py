@@ -28,7 +28,7 @@ SLOWNESS = 4
 JOB = """set -u
 # An exe run straight from the share can read partly as zeros: run copies.
 mkdir -p /tmp/qm && cp -r /share/in/. /tmp/qm/ && cd /tmp/qm || exit 1
-export QM_WINE_DIR=/var/lib/quillmere-wine QM_SLOWNESS={slowness}
+export QM_SLOWNESS={slowness}
 export QM_EXE=/tmp/qm/bin/QuillmereSetup.exe QM_WINDOW_PROBE=/tmp/qm/bin/qm_window_probe.exe
 export QM_PLANTED=/tmp/qm/planted PYTHONDONTWRITEBYTECODE=1 PYTHONIOENCODING=utf-8
 status=0

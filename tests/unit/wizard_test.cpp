@@ -214,8 +214,7 @@ class FolderChainTest : public WizardTest {
   }
   bool Exists(const std::string& path) {
     made_.push_back(path);
-    const DWORD a = GetFileAttributesA(path.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    return install::FolderExists(path);
   }
   install::FailedStep Chain(const std::string& folder) { return install::CreateFolderChain(folder); }
   std::string root_;
