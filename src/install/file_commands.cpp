@@ -117,7 +117,7 @@ std::string GetSpecialFolder(int number) {
   int csidl;
   switch (number) {
     case kDesktopFolder: csidl = CSIDL_DESKTOPDIRECTORY; break;
-    case kStartMenuFolder: csidl = CSIDL_STARTMENU; break;
+    case kProgramsFolder: csidl = CSIDL_PROGRAMS; break;
     default: return "";
   }
   char buffer[MAX_PATH] = {};

@@ -33,10 +33,10 @@ bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,
                       uint32_t size, unsigned long* error = nullptr);
 
 // The folder with the given number, ending in a backslash: 3 the user's
-// desktop (CSIDL_DESKTOPDIRECTORY), 5 the user's own Start menu
-// (CSIDL_STARTMENU). "" for another number or when the shell has no such
-// folder; a missing folder is not created.
-constexpr int kDesktopFolder = 3, kStartMenuFolder = 5;
+// desktop (CSIDL_DESKTOPDIRECTORY), 6 the Programs folder of the user's
+// Start menu (CSIDL_PROGRAMS). "" for another number or when the shell has
+// no such folder; a missing folder is not created.
+constexpr int kDesktopFolder = 3, kProgramsFolder = 6;
 std::string GetSpecialFolder(int number);
 
 // Saves a shortcut to target at link, shown normally when started. ".lnk" is

@@ -54,18 +54,23 @@ void Reveal(Unit box, InputState& in) {
   in.scroll = ScrollToShow(PrefixWidths(r.def->font, ShownText(r)), in.caret, in.scroll, r.width - 2 * kEditPadding);
 }
 
-// Unicode, so that no keyboard layout's code page comes between.
-void CopyToClipboard(HWND owner, const std::wstring& text) {
-  if (!OpenClipboard(owner)) return;
-  EmptyClipboard();
-  if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
-    wchar_t* p = static_cast<wchar_t*>(GlobalLock(mem));
-    std::copy(text.begin(), text.end(), p);
-    p[text.size()] = L'\0';
-    GlobalUnlock(mem);
-    if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
+// Unicode, so that no keyboard layout's code page comes between. False
+// when the text did not get there: another program may hold the clipboard.
+bool CopyToClipboard(HWND owner, const std::wstring& text) {
+  if (!OpenClipboard(owner)) return false;
+  bool copied = false;
+  if (EmptyClipboard()) {
+    if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+      wchar_t* p = static_cast<wchar_t*>(GlobalLock(mem));
+      std::copy(text.begin(), text.end(), p);
+      p[text.size()] = L'\0';
+      GlobalUnlock(mem);
+      copied = SetClipboardData(CF_UNICODETEXT, mem) != nullptr;
+      if (!copied) GlobalFree(mem);
+    }
   }
   CloseClipboard();
+  return copied;
 }
 
 // The clipboard's text up to its first line break: a box of one line. It
@@ -99,8 +104,8 @@ void Run(HWND owner, const Scene& scene, Unit box, Command command) {
       break;
     }
     case kCut:
-      if (a == b || password) break;
-      CopyToClipboard(owner, text.substr(a, b - a));
+      // Removed only once it is safe on the clipboard.
+      if (a == b || password || !CopyToClipboard(owner, text.substr(a, b - a))) break;
       text.erase(a, b - a);
       SetContent(box, m, ToGbk(text));
       in.caret = in.anchor = a;

@@ -27,17 +27,19 @@ bool Enabled(const rt::UnitRecord& r) {
 
 UnitLook LookOf(Unit id, const rt::UnitRecord& r, const InputState& in) {
   UnitLook look;
-  look.enabled = Enabled(r);
-  if (!look.enabled) return look;
+  const KindRow& row = RowOf(r.kind);
+  // The skin's disabled picture follows the kind's own flag; the common one
+  // only shuts the unit's input, as EnableWindow does a child window's.
+  look.enabled = row.disabled == kNone || r.props[row.disabled].Int() == 0;
+  if (row.takesKeys) look.scroll = in.scroll;
+  if (!Enabled(r)) return look;
   look.hot = in.hovered == id;
   look.down = look.hot && in.pressed == id;
-  const KindRow& row = RowOf(r.kind);
   if (row.hit == Hit::Skin) {
     look.captionHot = in.captionHot;
     // A caption button looks pressed only while the mouse is still on it.
     if (in.captionPressed == in.captionHot) look.captionDown = in.captionPressed;
   } else if (row.takesKeys) {
-    look.scroll = in.scroll;
     if (in.focused == id && in.active) {
       look.focused = true;
       look.caretOn = in.caretOn;

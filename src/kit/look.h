@@ -29,7 +29,7 @@ struct InputState {
 };
 
 struct UnitLook {
-  bool enabled = true;
+  bool enabled = true;  // the kind's own disabled flag is off
   bool hot = false;   // under the mouse
   bool down = false;  // pressed and under the mouse
   bool focused = false;
@@ -42,7 +42,7 @@ struct UnitLook {
   bool operator!=(const UnitLook& o) const { return !(*this == o); }
 };
 
-// Whether the unit takes mouse input: not disabled by either of its flags.
+// Whether the unit takes input: not disabled by either of its flags.
 bool Enabled(const rt::UnitRecord& r);
 
 UnitLook LookOf(Unit id, const rt::UnitRecord& r, const InputState& input);

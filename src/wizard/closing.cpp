@@ -1,10 +1,12 @@
 // Closing the window, and the finish button.
 #include "wizard/closing.h"
 
+#include "install/suite_files.h"
 #include "runtime/commands.h"
 #include "runtime/kinds.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
+#include "wizard/install_request.h"
 #include "wizard/step_loop.h"
 #include "wizard/units.h"
 
@@ -14,7 +16,6 @@ using rt::WriteUnitProperty;
 
 namespace {
 
-constexpr char kMainProgram[] = "\\corvalin.exe";
 constexpr StepLoop kFadeOut{Unit::窗口EX1, WindowEx::kContentAlpha, -1, Passed::Below, 1, 2};
 
 int gCloseExitCode = 0;
@@ -45,12 +46,12 @@ void OnWindowClosing() {
 void OnFinishClick() {
   gClosing = true;
   ClosingFade();
-  const std::string folder = ReadUnitProperty(Window::Wizard, Unit::编辑框EX1, EditboxEx::kContent).Text();
+  const std::string program = install::MainProgramPath(AcceptedInstallRequest().folder);
   unsigned long error = 0;
   // The install itself succeeded: a program that won't start is told, not
   // an exit code.
-  if (!rt::OpenWithShell(folder + kMainProgram, &error)) {
-    rt::ShowMessageBox("无法启动“" + folder + kMainProgram + "”。\n原因：" + rt::SystemErrorText(error), 0);
+  if (!rt::OpenWithShell(program, &error)) {
+    rt::ShowMessageBox("无法启动“" + program + "”。\n原因：" + rt::SystemErrorText(error), 0);
   }
   rt::ExitProgram(0);
 }

@@ -5,6 +5,7 @@
 #include "runtime/properties.h"
 #include "runtime/threads.h"
 #include "wizard/animations.h"
+#include "wizard/install_request.h"
 #include "wizard/progress_timers.h"
 #include "wizard/step_loop.h"
 #include "wizard/units.h"
@@ -24,6 +25,8 @@ constexpr StepLoop kCaptionClimb{Unit::标签EX1, prop::kTop, -1, Passed::Below,
 // Set from the caption climb until "安装" is written: a press handled in
 // the climb's pumps would start a second set of slide-ins.
 bool gCaptionClimbing = false;
+
+bool Ticked(Unit option) { return ReadUnitProperty(Window::Wizard, option, ChoiceboxEx::kTicked).Int() != 0; }
 
 void BeginInstallProgress() {
   gDotCounter = 1;
@@ -47,7 +50,7 @@ void OnMainButtonClick() {
     return;
   }
   if (caption != kInstall) return;
-  if (ReadUnitProperty(Window::Wizard, Unit::选择框EX1, ChoiceboxEx::kTicked).Int() == 0) {
+  if (!Ticked(Unit::选择框EX1)) {
     rt::ShowMessageBox(kReminder, 0);
     return;
   }
@@ -56,6 +59,7 @@ void OnMainButtonClick() {
     rt::ShowMessageBox(UnusableFolderMessage(folder), 0);
     return;
   }
+  AcceptInstallRequest({folder, Ticked(Unit::选择框EX2), Ticked(Unit::选择框EX3)});
   StartSlideOuts();
   WriteUnitProperty(Window::Wizard, Unit::按钮EX1, ButtonEx::kVisible, 0);
   rt::SleepMs(500);

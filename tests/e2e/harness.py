@@ -96,7 +96,7 @@ class Wizard:
         shutil.rmtree(self.dir, ignore_errors=True)
         self.drive_d.mkdir(parents=True)
         self._env["QM_DRIVE_D"] = str(self.drive_d)
-        for leftover in (self.desktop / "Quillmere.lnk", self.start_menu / "Quillmere"):
+        for leftover in (self.desktop / "Quillmere.lnk", self.start_menu_programs / "Quillmere"):
             if leftover.is_dir():
                 shutil.rmtree(leftover)
             elif leftover.exists():
@@ -200,11 +200,12 @@ class Wizard:
 
     def key(self, window, *keys):
         """Presses keys (xdotool names: Escape, Return, ctrl+v) in window."""
-        self._focus(window)
+        self.focus(window)
         self._xdotool("key", *keys)
 
-    def _focus(self, window):
-        # No window manager gives the focus here; the keys go where it is.
+    def focus(self, window):
+        """Gives window the keyboard focus. No window manager gives it here;
+        the keys go where it is."""
         deadline = time.monotonic() + 30 * self.slowness
         while time.monotonic() < deadline:
             found = self._xdotool("search", "--onlyvisible", "--name", f"^{window.title}$",
@@ -283,8 +284,8 @@ class Wizard:
         return self._profile / "Desktop"
 
     @property
-    def start_menu(self):
-        return self._profile / "AppData" / "Roaming" / "Microsoft" / "Windows" / "Start Menu"
+    def start_menu_programs(self):
+        return self._profile / "AppData" / "Roaming" / "Microsoft" / "Windows" / "Start Menu" / "Programs"
 
     @property
     def _profile(self):

@@ -7,7 +7,8 @@
 //                              and its text; all UTF-8
 //   window_probe hold PATH     opens PATH with no sharing, prints "held" and
 //                              keeps it open until standard input ends
-//   window_probe processes     the exe name of every process of the session
+//   window_probe processes     every process of the session: its exe's full
+//                              path where it can be read, else its exe name
 //   window_probe restore TITLE restores every top-level window titled TITLE
 //                              as its window menu's "restore" does
 //
@@ -114,7 +115,14 @@ int PrintProcesses() {
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32FirstW(snapshot.h, &entry); more; more = Process32NextW(snapshot.h, &entry)) {
-    std::printf("%s\n", Utf8(entry.szExeFile).c_str());
+    std::wstring exe = entry.szExeFile;
+    if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID)) {
+      wchar_t path[MAX_PATH];
+      DWORD size = MAX_PATH;
+      if (QueryFullProcessImageNameW(process, 0, path, &size)) exe.assign(path, size);
+      CloseHandle(process);
+    }
+    std::printf("%s\n", Utf8(exe).c_str());
   }
   return 0;
 }

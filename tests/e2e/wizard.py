@@ -171,7 +171,7 @@ class Installer(Wizard):
 
     @property
     def start_menu_link(self):
-        return self.start_menu / "Quillmere" / "Quillmere.lnk"
+        return self.start_menu_programs / "Quillmere" / "Quillmere.lnk"
 
     def _deadline(self, timeout):
         return time.monotonic() + timeout * self.slowness
@@ -184,8 +184,9 @@ class Installer(Wizard):
         self.start()
         window = self.wait_window()
         self.first_page = self.settle("first-page", window)
-        # The X window may have been made anew when the fade ended.
-        return self.geometry(self.windows_named(TITLE)[0])
+        # The X window may have been made anew when the fade ended, and be
+        # between the two for a moment.
+        return self.wait_window()
 
     def next_page(self, window):
         """Presses "下一步" and waits for the second page to settle."""
@@ -377,8 +378,13 @@ class Installer(Wizard):
         self.wait_gone(BOX_TITLE, timeout)
 
     def processes(self):
-        out = self._probe_output("processes")
-        return [name.lower() for name in out.split()]
+        """The exe names of the session's processes, in lower case."""
+        return [path.rpartition("\\")[2].lower() for path in self.process_paths()]
+
+    def process_paths(self):
+        """The session's processes: each exe's full Windows path where Wine
+        tells it, else its name."""
+        return [line.strip() for line in self._probe_output("processes").splitlines() if line.strip()]
 
     @contextlib.contextmanager
     def file_held(self, path):

@@ -346,11 +346,11 @@ TEST_F(ShortcutCommandTest, FailsInAMissingFolder) {
 
 // -------------------------------------------------------- GetSpecialFolder
 
-TEST(GetSpecialFolder, GivesTheDesktopAndStartMenuEndingInABackslash) {
+TEST(GetSpecialFolder, GivesTheDesktopAndStartMenuProgramsEndingInABackslash) {
   const struct {
     int number;
     int csidl;
-  } kFolders[] = {{3, CSIDL_DESKTOPDIRECTORY}, {5, CSIDL_STARTMENU}};
+  } kFolders[] = {{3, CSIDL_DESKTOPDIRECTORY}, {6, CSIDL_PROGRAMS}};
   for (const auto& folder : kFolders) {
     char expected[MAX_PATH] = {};
     ASSERT_TRUE(

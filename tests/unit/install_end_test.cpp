@@ -1,6 +1,7 @@
 // The end of the install: the progress bar stands at 100 however far the
 // climb has come, and stays there; a close after a failure ends with its code.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -8,12 +9,20 @@
 #include "payload/payload.h"
 #include "runtime/window.h"
 #include "wizard/animations.h"
+#include "wizard/install_request.h"
 #include "wizard/install_timer.h"
 #include "window_fixture.h"
 
 namespace {
 
 using InstallEndTest = WindowTest;
+
+// The finish animations have ended: the window may be built anew.
+bool FinishAnimationsEnded() {
+  return rt::ReadUnitProperty(rt::Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int() == 255 &&
+         rt::ReadUnitProperty(rt::Window::Wizard, Unit::进度条EX1, ProgressbarEx::kAlpha).Int() == 0 &&
+         rt::ReadUnitProperty(rt::Window::Wizard, Unit::标签EX4, LabelEx::kAlpha).Int() == 0;
+}
 
 TEST_F(InstallEndTest, TheProgressBarEndsAtAHundredWhateverTheClimbsTiming) {
   struct Case {
@@ -31,9 +40,7 @@ TEST_F(InstallEndTest, TheProgressBarEndsAtAHundredWhateverTheClimbsTiming) {
   const std::string folder = std::string(temp) + "qm-end-" + std::to_string(GetCurrentProcessId());
   for (const Case& c : cases) {
     rt::testing::RebuildWindow();
-    Write(Unit::编辑框EX1, EditboxEx::kContent, folder);
-    Write(Unit::选择框EX2, ChoiceboxEx::kTicked, 0);
-    Write(Unit::选择框EX3, ChoiceboxEx::kTicked, 0);
+    AcceptInstallRequest({folder, false, false});
     std::vector<int32_t> positions;
     const DWORD windowThread = GetCurrentThreadId();
     const int slowMs = c.slowMs;
@@ -50,16 +57,47 @@ TEST_F(InstallEndTest, TheProgressBarEndsAtAHundredWhateverTheClimbsTiming) {
     EXPECT_EQ(positions, std::vector<int32_t>{100}) << c.what;
     EXPECT_EQ(Int(Unit::进度条EX1, ProgressbarEx::kPosition), 100) << c.what;
     // The finish animations end before the window is built anew.
-    EXPECT_TRUE(PumpUntil([] {
-      return rt::ReadUnitProperty(rt::Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int() == 255 &&
-             rt::ReadUnitProperty(rt::Window::Wizard, Unit::进度条EX1, ProgressbarEx::kAlpha).Int() == 0 &&
-             rt::ReadUnitProperty(rt::Window::Wizard, Unit::标签EX4, LabelEx::kAlpha).Int() == 0;
-    })) << c.what;
+    EXPECT_TRUE(PumpUntil(FinishAnimationsEnded)) << c.what;
     rt::testing::SetWriteObserver(nullptr);
     EXPECT_EQ(Int(Unit::进度条EX1, ProgressbarEx::kPosition), 100) << c.what;
   }
   for (const payload::PayloadEntry& entry : payload::kPayloadTable) DeleteFileA((folder + entry.name).c_str());
   RemoveDirectoryA(folder.c_str());
+}
+
+// Whatever the second page's units were given after the request, the files,
+// the shortcuts and their targets follow the request.
+TEST_F(InstallEndTest, TheInstallFollowsTheRequestNotThePageAfterIt) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string tag = std::to_string(GetCurrentProcessId());
+  const std::string requested = std::string(temp) + "qm-requested-" + tag;
+  const std::string later = std::string(temp) + "qm-later-" + tag;
+  char desktop[MAX_PATH], programs[MAX_PATH];
+  ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, FALSE));
+  ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, programs, CSIDL_PROGRAMS, FALSE));
+  const std::string desktopLink = std::string(desktop) + "\\Quillmere.lnk";
+  const std::string programsFolder = std::string(programs) + "\\Quillmere";
+  DeleteFileA(desktopLink.c_str());
+  DeleteFileA((programsFolder + "\\Quillmere.lnk").c_str());
+  RemoveDirectoryA(programsFolder.c_str());
+
+  AcceptInstallRequest({requested, true, false});
+  Write(Unit::编辑框EX1, EditboxEx::kContent, later);
+  Write(Unit::选择框EX2, ChoiceboxEx::kTicked, 0);
+  Write(Unit::选择框EX3, ChoiceboxEx::kTicked, 1);
+  OnInstallTimer();
+
+  for (const payload::PayloadEntry& entry : payload::kPayloadTable) {
+    EXPECT_NE(GetFileAttributesA((requested + entry.name).c_str()), INVALID_FILE_ATTRIBUTES) << entry.name;
+  }
+  EXPECT_EQ(GetFileAttributesA(later.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA(desktopLink.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA(programsFolder.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(PumpUntil(FinishAnimationsEnded));
+  DeleteFileA(desktopLink.c_str());
+  for (const payload::PayloadEntry& entry : payload::kPayloadTable) DeleteFileA((requested + entry.name).c_str());
+  RemoveDirectoryA(requested.c_str());
 }
 
 // A close request in the pumps after the install folder could not be made
@@ -70,7 +108,7 @@ TEST_F(InstallEndTest, ACloseAfterTheFolderFailedEndsWithOne) {
   // One name for this process and the death test's own: this one removes it.
   const std::string file = std::string(temp) + "qm-no-folder";
   CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  Write(Unit::编辑框EX1, EditboxEx::kContent, file + "\\Quillmere");
+  AcceptInstallRequest({file + "\\Quillmere", false, false});
   EXPECT_EXIT(
       {
         PostMessageW(rt::WizardHwnd(), WM_CLOSE, 0, 0);

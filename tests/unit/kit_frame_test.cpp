@@ -110,6 +110,19 @@ TEST_F(KitFrameTest, AUnitAtAlphaZeroOrMinusOneLeavesNoPixel) {
   }
 }
 
+// A page the wizard has left takes no input but keeps its look while it
+// slides out: only the skin's own disabled flag dims a unit.
+TEST_F(KitFrameTest, OnlyAUnitsOwnDisabledFlagDimsIt) {
+  SlideIn();
+  Write(Unit::选择框EX1, ChoiceboxEx::kTicked, 1);
+  const Pixels page = Compose(Scene());
+  const Unit units[] = {Unit::编辑框EX1, Unit::按钮EX2, Unit::选择框EX1, Unit::选择框EX2, Unit::选择框EX3};
+  for (Unit u : units) Write(u, prop::kDisabled, 1);
+  EXPECT_TRUE(Differences(page, Compose(Scene())).empty());
+  Write(Unit::选择框EX2, ChoiceboxEx::kDisabled, 1);
+  EXPECT_FALSE(Differences(page, Compose(Scene()), RECT{17, 200, 17 + 223, 200 + 40}).empty());
+}
+
 TEST_F(KitFrameTest, MovingAPanelMovesItsUnitsAndNotTheirLefts) {
   SlideIn();
   const Pixels before = Compose(Scene());

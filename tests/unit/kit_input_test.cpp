@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/edit.h"
@@ -287,6 +288,34 @@ TEST_F(KitInputTest, TheEditBoxRefusesTypingButNotItsClipboardCommands) {
   EXPECT_EQ(Content(), kFolder);
 
   Key('A', true);
+  Key('X', true);
+  EXPECT_EQ(Content(), "");
+  EXPECT_EQ(Clipboard(), kFolder);
+}
+
+// Another program may hold the clipboard open for a moment: a cut that
+// could not copy leaves the text in the box.
+TEST_F(KitInputTest, ACutWhileAnotherHoldsTheClipboardKeepsTheText) {
+  SetClipboard("earlier");
+  HANDLE held = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread holder([&] {
+    const bool opened = OpenClipboard(nullptr);
+    SetEvent(held);
+    WaitForSingleObject(release, INFINITE);
+    if (opened) CloseClipboard();
+  });
+  WaitForSingleObject(held, INFINITE);
+  Click(kEditBox);
+  Key('A', true);
+  Key('X', true);
+  EXPECT_EQ(Content(), kFolder);
+  SetEvent(release);
+  holder.join();
+  CloseHandle(held);
+  CloseHandle(release);
+  EXPECT_EQ(Clipboard(), "earlier");
+
   Key('X', true);
   EXPECT_EQ(Content(), "");
   EXPECT_EQ(Clipboard(), kFolder);
