@@ -17,6 +17,13 @@ namespace {
 
 using InstallEndTest = WindowTest;
 
+// Takes away what an install into folder left, by this test or an earlier
+// run's: Wine gives process ids again.
+void RemoveInstall(const std::string& folder) {
+  for (const payload::PayloadEntry& entry : payload::kPayloadTable) DeleteFileA((folder + entry.name).c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
 // The finish animations have ended: the window may be built anew.
 bool FinishAnimationsEnded() {
   return rt::ReadUnitProperty(rt::Window::Wizard, Unit::按钮EX3, ButtonEx::kAlpha).Int() == 255 &&
@@ -61,8 +68,7 @@ TEST_F(InstallEndTest, TheProgressBarEndsAtAHundredWhateverTheClimbsTiming) {
     rt::testing::SetWriteObserver(nullptr);
     EXPECT_EQ(Int(Unit::进度条EX1, ProgressbarEx::kPosition), 100) << c.what;
   }
-  for (const payload::PayloadEntry& entry : payload::kPayloadTable) DeleteFileA((folder + entry.name).c_str());
-  RemoveDirectoryA(folder.c_str());
+  RemoveInstall(folder);
 }
 
 // Whatever the second page's units were given after the request, the files,
@@ -81,6 +87,8 @@ TEST_F(InstallEndTest, TheInstallFollowsTheRequestNotThePageAfterIt) {
   DeleteFileA(desktopLink.c_str());
   DeleteFileA((programsFolder + "\\Quillmere.lnk").c_str());
   RemoveDirectoryA(programsFolder.c_str());
+  RemoveInstall(requested);
+  RemoveInstall(later);
 
   AcceptInstallRequest({requested, true, false});
   Write(Unit::编辑框EX1, EditboxEx::kContent, later);
@@ -96,8 +104,7 @@ TEST_F(InstallEndTest, TheInstallFollowsTheRequestNotThePageAfterIt) {
   EXPECT_EQ(GetFileAttributesA(programsFolder.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(PumpUntil(FinishAnimationsEnded));
   DeleteFileA(desktopLink.c_str());
-  for (const payload::PayloadEntry& entry : payload::kPayloadTable) DeleteFileA((requested + entry.name).c_str());
-  RemoveDirectoryA(requested.c_str());
+  RemoveInstall(requested);
 }
 
 // A close request in the pumps after the install folder could not be made
