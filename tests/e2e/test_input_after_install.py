@@ -6,7 +6,7 @@ that was checked at the request."""
 import time
 import unittest
 
-from wizard import (AGREEMENT, BOX_TITLE, BROWSE_BUTTON, BROWSE_TITLE, CORVALIN_TITLE,
+from wizard import (AGREEMENT, BOX_TITLE, BROWSE_BUTTON, BROWSE_TITLE,
                     FINISH_BUTTON, MAIN_BUTTON, NEUTRAL, SUITE, Installer, box_text,
                     link_target, payload_problems)
 
@@ -39,18 +39,19 @@ class InputAfterInstallTest(unittest.TestCase):
         for link in (wizard.desktop_link, wizard.start_menu_link):
             self.assertEqual(link_target(link)[0], corvalin)
         wizard.click(window, *FINISH_BUTTON)
-        # corvalin.exe is a PE32: where 32-bit code is emulated it takes
-        # minutes to start, and the shell's start waits for it.
-        deadline = time.monotonic() + 600 * wizard.slowness
-        while wizard.process.poll() is None:
+        # Where corvalin.exe was started from shows as soon as its process is
+        # made; where 32-bit code is emulated its window takes minutes.
+        deadline = time.monotonic() + 300 * wizard.slowness
+        while True:
+            started = [p.lower() for p in wizard.process_paths()
+                       if p.lower().endswith("\\" + SUITE[0][0])]
+            if started:
+                break
             if wizard.windows_named(BOX_TITLE):
                 self.fail(f"the finish could not start it: {box_text(wizard.message_boxes())}")
-            self.assertLess(time.monotonic(), deadline, "the program did not end")
+            self.assertLess(time.monotonic(), deadline, "corvalin.exe was not started")
             time.sleep(0.2)
-        self.assertEqual(wizard.process.returncode, 0)
-        wizard.wait_window_of_another(CORVALIN_TITLE, timeout=600)
-        started = [p for p in wizard.process_paths() if p.lower().endswith("\\corvalin.exe")]
-        self.assertEqual([p.lower() for p in started], [corvalin.lower()])
+        self.assertEqual(started, [corvalin.lower()])
 
     def test_a_paste_into_the_folder_box_right_after_install(self):
         with Installer("paste_after_install") as wizard:
