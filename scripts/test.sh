@@ -7,8 +7,9 @@
 # The product is always built for i686 (build/i686). Where the machine runs
 # 32-bit code natively, all tests run against that build. Elsewhere they run
 # against an x86_64 build of the same sources (build/x86_64), and the i686
-# product walks through the wizard inside a full-system guest whose kernel
-# runs 32-bit code (scripts/guest: made once per machine, 8 to 10 minutes).
+# product walks through the wizard, and the i686 unit tests run, inside a
+# full-system guest whose kernel runs 32-bit code (scripts/guest: made once
+# per machine, 8 to 10 minutes).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QM_BUILD_DIR:-$repo/build}
@@ -40,7 +41,7 @@ else
   build x86_64 -DQM_BUILD_TESTS=ON
   build i686 -DQM_BUILD_TESTS=ON -DQM_PE32_IN_GUEST=ON
   echo "test: this machine runs no 32-bit code by itself: the tests run against the x86_64 build;"
-  echo "test: the i686 product walks the wizard inside the test guest (scripts/guest)"
+  echo "test: the i686 product walks the wizard and the i686 unit tests run inside the test guest (scripts/guest)"
   started=$SECONDS
   "$repo/scripts/guest/build-image" >/dev/null
   echo "test: the test guest was ready after $((SECONDS - started)) s"

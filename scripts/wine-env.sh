@@ -50,6 +50,12 @@ qm_wine_prefix() {
       DISPLAY= "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
         /v "$face" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
     done
+    # A crash ends the program within seconds: Wine's debugger (winedbg
+    # --auto) would otherwise hold it behind a crash dialog nobody closes.
+    # Its "wine: Unhandled ..." line goes to stderr; the full report only
+    # where stdin is a terminal (the program then has a console to print to).
+    DISPLAY= "$loader" reg add 'HKCU\Software\Wine\WineDbg' \
+      /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
     qm_wine_shell_folders
     [[ -f $WINEPREFIX/system.reg ]] || { echo "wine-env: wineboot failed" >&2; exit 1; }

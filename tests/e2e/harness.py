@@ -158,6 +158,13 @@ class Wizard:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {timeout * self.slowness} s")
 
+    def check_running(self, waiting_for):
+        """Fails at once when the program has ended (a crash too: the prefix
+        lets no debugger hold it) while a wait for something of it goes on."""
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with {self.process.returncode} "
+                                 f"while waiting for {waiting_for}")
+
     def ended_within(self, seconds):
         """Whether the program ends within seconds (real ones)."""
         try:
@@ -177,9 +184,7 @@ class Wizard:
                 print(f"[{self.name}] window {window} after "
                       f"{time.monotonic() - self._started:.1f} s", flush=True)
                 return window
-            if self.process.poll() is not None:
-                raise AssertionError(f"the program ended with {self.process.returncode} "
-                                     f"before its window '{title}' appeared")
+            self.check_running(f"its window '{title}'")
             time.sleep(0.05)
         raise AssertionError(f"no window '{title}' within {limit} s")
 
@@ -216,6 +221,7 @@ class Wizard:
                 if focus.returncode == 0:
                     window.id = int(wid)
                     return
+            self.check_running(f"the focus of '{window.title}'")
             time.sleep(0.1)
         raise AssertionError(f"the window '{window.title}' could not be given the focus")
 

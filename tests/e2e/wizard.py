@@ -225,9 +225,7 @@ class Installer(Wizard):
                 return False
             if time.monotonic() > deadline:
                 raise AssertionError(f"no {SUITE[0][0]} within {timeout * self.slowness} s")
-            if self.process.poll() is not None:
-                raise AssertionError(f"the program ended with {self.process.returncode} "
-                                     "before installing anything")
+            self.check_running(SUITE[0][0])
             time.sleep(0.02)
         return True
 
@@ -237,6 +235,7 @@ class Installer(Wizard):
         while time.monotonic() < deadline:
             if all(self._written(name, size) for name, size in SUITE):
                 return
+            self.check_running("the payload")
             time.sleep(0.1)
         raise AssertionError(f"the payload was not complete within {timeout * self.slowness} s: "
                              f"{payload_problems(self.install_dir)}")
@@ -364,9 +363,7 @@ class Installer(Wizard):
                 boxes = self.message_boxes()
                 if boxes:
                     return boxes
-            if self.process.poll() is not None:
-                raise AssertionError(f"the program ended with {self.process.returncode} "
-                                     "without a message box")
+            self.check_running("a message box")
             time.sleep(0.1)
         raise AssertionError(f"no message box within {timeout * self.slowness} s")
 
