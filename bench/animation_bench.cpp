@@ -1,11 +1,16 @@
 // Animation fidelity: each animation run by the real routine, on the real
 // runtime with the window up and its thread pumping, timed against the sum
-// of the sleeps it asks for.
+// of the sleeps it asks for; those on the window's thread also against the
+// bare loop of their steps, run in turn with them.
 #include "benches.h"
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "bare_window.h"
 #include "bench_util.h"
 #include "runtime/events.h"
 #include "runtime/kinds.h"
@@ -21,14 +26,17 @@
 namespace bench {
 namespace {
 
-// The sleeps each animation asks for, in milliseconds.
-constexpr double kOpeningFadeSleeps = 255 * 2;
-constexpr double kCaptionClimbSleeps = 99 * 5;
-constexpr double kPathPanelSlideInSleeps = 158 * 2;
+// The sleeps each animation on threads of its own asks for, in
+// milliseconds.
 constexpr double kSloganSwapSleeps = 510 * 2;
 constexpr double kProgressClimbSleeps = 90 * 5;
 constexpr double kFinishFadeInSleeps = 255 * 2;
-constexpr double kClosingFadeSleeps = 255 * 2;
+
+// One round of a layered fade reads up to a fifth apart from the next
+// against its bare loop: each present (5 to 9 ms under Xvfb) lengthens the
+// fade and so brings it more ticks to present at. The fades run this many
+// times the rounds of the others.
+constexpr int kFadeRoundsFactor = 3;
 
 struct Timed {
   void (*routine)();
@@ -70,18 +78,72 @@ double SleepCost(int ms, int n) {
   return (NowMs() - start) / (double(ms) * n);
 }
 
-void ReportAnimation(const char* name, double ms, double sleeps) {
-  Report(std::string("anim.") + name + ".ms", ms);
-  Report(std::string("anim.") + name + ".ratio", ms / sleeps);
+void ReportAnimation(const std::string& name, double ms, double sleeps) {
+  Report("anim." + name + ".ms", ms);
+  Report("anim." + name + ".ratio", ms / sleeps);
+}
+
+// An animation on the window's thread, as the bare loop repeats its steps.
+struct WindowThreadAnimation {
+  const char* name;
+  int steps, sleepMs;
+  bool layered;  // the window's mode while it runs
+  bool fadingOut;
+};
+
+// Ours and the bare loop of its steps in turn, rounds times each, the bare
+// one first in every other round, so both see the same load. The figures
+// are the two means: their ratio reads steadier from pass to pass than the
+// median of the rounds' ratios. ours puts the window back, runs the
+// animation and returns its length.
+void TimeInTurns(const WindowThreadAnimation& a, BareWindow& bare, int rounds, const std::function<double()>& ours) {
+  bare.SetLayered(a.layered);
+  std::vector<double> oursMs, bareMs;
+  for (int round = 0; round < rounds; ++round) {
+    for (int k = 0; k < 2; ++k) {
+      if ((round + k) % 2 == 0) {
+        oursMs.push_back(ours());
+      } else {
+        PumpFor(30);
+        bareMs.push_back(bare.RunLoop(a.steps, a.sleepMs, a.fadingOut));
+      }
+    }
+  }
+  ReportAnimation(a.name, Mean(oursMs), double(a.steps) * a.sleepMs);
+  Report(std::string("bare.loop.") + a.name + ".ms", Mean(bareMs));
+}
+
+// An animation on threads of its own, rounds times from the same start;
+// its figure is the median length against its sleeps.
+void TimeRuns(const char* name, double sleeps, int rounds, const std::function<double()>& once) {
+  std::vector<double> ms;
+  for (int i = 0; i < rounds; ++i) ms.push_back(once());
+  ReportAnimation(name, Median(ms), sleeps);
+}
+
+bool SlideInsDone() {
+  return ReadInt(Unit::分组框EX1, prop::kLeft) == 3 && ReadInt(Unit::分组框EX2, prop::kLeft) == 17 &&
+         ReadInt(Unit::选择框EX2, prop::kLeft) == 17 && ReadInt(Unit::选择框EX3, prop::kLeft) == 17;
+}
+
+// The second page's panels at their places off the window, where the
+// press of "下一步" finds them.
+void PanelsOff() {
+  Write(Unit::分组框EX1, prop::kLeft, -629);
+  for (Unit u : {Unit::分组框EX2, Unit::选择框EX2, Unit::选择框EX3}) Write(u, prop::kLeft, -223);
 }
 
 }  // namespace
 
-void RunAnimationBench() {
+void RunAnimationBench(int rounds) {
   InitWizardRuntime();
   rt::testing::RebuildWindow();
   ReportTimerResolution("runtime");
   ShowBuiltWindow();
+  BareWindow bare(ShownWindowOf(GetCurrentProcessId()));
+  // What the rounds put back: the captions as built.
+  const std::string mainCaption = ReadText(Unit::按钮EX1, ButtonEx::kCaption);
+  const std::string welcome = ReadText(Unit::标签EX1, LabelEx::kCaption);
   // The slogan swap arms the start timer at its end: here that must not
   // go on into the progress climb and the install.
   rt::testing::OverrideBinding(Unit::时钟1, rt::event::kTick, rt::Handler{});
@@ -92,67 +154,79 @@ void RunAnimationBench() {
   WriteLog log;
   // The opening and the caption climb run inline in their handlers: timed
   // from their first step's write to the write that follows their loop.
-  std::vector<double> openings;
-  for (int i = 0; i < kFadeRuns; ++i) {
-    if (i > 0) {  // back to the window as it is built
-      Write(Unit::窗口EX1, WindowEx::kLayeredMode, 1);
-      Write(Unit::窗口EX1, WindowEx::kContentAlpha, 0);
-      PumpFor(30);
-    }
+  TimeInTurns({"opening_fade", 255, 2, true, false}, bare, kFadeRoundsFactor * rounds, [&] {
+    // back to the window as it is built
+    Write(Unit::窗口EX1, WindowEx::kLayeredMode, 1);
+    Write(Unit::窗口EX1, WindowEx::kContentAlpha, 0);
+    PumpFor(30);
     log.Start();
     OnWindowCreated();
-    openings.push_back(log.First(Unit::窗口EX1, WindowEx::kLayeredMode) -
-                       log.First(Unit::窗口EX1, WindowEx::kContentAlpha));
-  }
-  ReportAnimation("opening_fade", Median(openings), kOpeningFadeSleeps);
-  log.Start();
-  OnMainButtonClick();
-  ReportAnimation("caption_climb",
-                  log.First(Unit::按钮EX1, ButtonEx::kCaption) - log.FirstOf(Unit::标签EX1, prop::kTop, 149),
-                  kCaptionClimbSleeps);
-  // The press above started the slide-ins; run them again, timed, from
-  // their places off the window, all four at once as the press does.
-  PumpUntil(
-      [] {
-        return ReadInt(Unit::分组框EX1, prop::kLeft) == 3 && ReadInt(Unit::分组框EX2, prop::kLeft) == 17 &&
-               ReadInt(Unit::选择框EX2, prop::kLeft) == 17 && ReadInt(Unit::选择框EX3, prop::kLeft) == 17;
-      },
-      10000);
-  // Each slide reads its end place once more after its last sleep.
-  PumpFor(50);
-  Write(Unit::分组框EX1, prop::kLeft, -629);
-  for (Unit u : {Unit::分组框EX2, Unit::选择框EX2, Unit::选择框EX3}) Write(u, prop::kLeft, -223);
-  const std::vector<double> slideIns =
-      RunAlongside({SlideInPathPanel, SlideInRulesPanel, SlideInDesktopOption, SlideInStartMenuOption});
-  ReportAnimation("path_panel_slide_in", slideIns[0], kPathPanelSlideInSleeps);
+    return log.First(Unit::窗口EX1, WindowEx::kLayeredMode) - log.First(Unit::窗口EX1, WindowEx::kContentAlpha);
+  });
+  const int32_t captionTop = ReadInt(Unit::标签EX1, prop::kTop);  // where the opening put it
+  TimeInTurns({"caption_climb", 99, 5, false, false}, bare, rounds, [&] {
+    Write(Unit::按钮EX1, ButtonEx::kCaption, mainCaption);
+    Write(Unit::标签EX1, prop::kTop, captionTop);
+    PanelsOff();
+    PumpFor(30);
+    log.Start();
+    OnMainButtonClick();
+    const double ms =
+        log.First(Unit::按钮EX1, ButtonEx::kCaption) - log.FirstOf(Unit::标签EX1, prop::kTop, captionTop - 1);
+    // The press started the slide-ins: they end before the next sample.
+    // Each reads its end place once more after its last sleep.
+    PumpUntil(SlideInsDone, 10000);
+    PumpFor(50);
+    return ms;
+  });
+  // All four at once, as the press starts them.
+  TimeInTurns({"path_panel_slide_in", 158, 2, false, false}, bare, rounds, [] {
+    PanelsOff();
+    PumpFor(30);
+    return RunAlongside({SlideInPathPanel, SlideInRulesPanel, SlideInDesktopOption, SlideInStartMenuOption})[0];
+  });
 
-  const std::vector<double> install = RunAlongside({FadeInInstallingCaption, SwapWelcomeForSlogan});
-  ReportAnimation("slogan_swap", install[1], kSloganSwapSleeps);
-  Write(Unit::时钟1, Timer::kPeriod, 0);
-  ReportAnimation("progress_climb", RunAlongside({ClimbProgress})[0], kProgressClimbSleeps);
-  const std::vector<double> finish = RunAlongside({FadeOutInstallingCaption, FadeOutProgressBar, ShowFinishButton});
-  ReportAnimation("finish_fade_in", finish[2], kFinishFadeInSleeps);
+  TimeRuns("slogan_swap", kSloganSwapSleeps, rounds, [&] {
+    Write(Unit::标签EX1, LabelEx::kCaption, welcome);
+    Write(Unit::标签EX1, LabelEx::kAlpha, 255);
+    Write(Unit::标签EX4, LabelEx::kAlpha, 0);
+    PumpFor(30);
+    const double ms = RunAlongside({FadeInInstallingCaption, SwapWelcomeForSlogan})[1];
+    Write(Unit::时钟1, Timer::kPeriod, 0);
+    return ms;
+  });
+  TimeRuns("progress_climb", kProgressClimbSleeps, rounds, [] {
+    Write(Unit::进度条EX1, ProgressbarEx::kPosition, 0);
+    PumpFor(30);
+    return RunAlongside({ClimbProgress})[0];
+  });
+  TimeRuns("finish_fade_in", kFinishFadeInSleeps, rounds, [] {
+    Write(Unit::标签EX4, LabelEx::kAlpha, 255);
+    Write(Unit::进度条EX1, ProgressbarEx::kAlpha, 255);
+    Write(Unit::按钮EX3, ButtonEx::kVisible, 0);
+    Write(Unit::按钮EX3, ButtonEx::kAlpha, 0);
+    PumpFor(30);
+    return RunAlongside({FadeOutInstallingCaption, FadeOutProgressBar, ShowFinishButton})[2];
+  });
 
   // Timed from its first step, as the opening fade: the switch back to
   // layered mode before it is no step of the loop (Wine makes a new X
   // window for it), and is reported on its own.
-  std::vector<double> closings, switches;
-  for (int i = 0; i < kFadeRuns; ++i) {
-    if (i > 0) {  // back to the finish page, opaque
-      Write(Unit::窗口EX1, WindowEx::kLayeredMode, 0);
-      Write(Unit::窗口EX1, WindowEx::kContentAlpha, 255);
-      Write(Unit::按钮EX3, ButtonEx::kAlpha, 255);
-      PumpFor(30);
-    }
+  std::vector<double> switches;
+  TimeInTurns({"closing_fade", 255, 2, true, true}, bare, kFadeRoundsFactor * rounds, [&] {
+    // back to the finish page, opaque
+    Write(Unit::窗口EX1, WindowEx::kLayeredMode, 0);
+    Write(Unit::窗口EX1, WindowEx::kContentAlpha, 255);
+    Write(Unit::按钮EX3, ButtonEx::kAlpha, 255);
+    PumpFor(30);
     log.Start();  // its steps write the content alpha, as the opening's did
     const double start = NowMs();
     ClosingFade();
     const double end = NowMs(), firstStep = log.First(Unit::窗口EX1, WindowEx::kContentAlpha);
     switches.push_back(firstStep - start);
-    closings.push_back(end - firstStep);
-  }
+    return end - firstStep;
+  });
   Report("anim.closing_fade.layered_switch_ms", Median(switches));
-  ReportAnimation("closing_fade", Median(closings), kClosingFadeSleeps);
   // Every thread that writes has ended by now.
   log.Stop();
   rt::testing::ClearBindingOverrides();

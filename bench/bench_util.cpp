@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "kit/scene.h"
 #include "runtime/kinds.h"
@@ -20,6 +21,11 @@ double NowMs() {
   LARGE_INTEGER t;
   QueryPerformanceCounter(&t);
   return double(t.QuadPart) / kTicksPerMs;
+}
+
+double Mean(const std::vector<double>& values) {
+  if (values.empty()) return -1;
+  return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }

@@ -16,14 +16,10 @@
 
 namespace bench {
 
-// One layered fade under Wine reads up to a third apart from the next: the
-// fades, ours and the bare loop's, run this many times, and their median
-// is the figure.
-constexpr int kFadeRuns = 5;
-
 // Milliseconds from the performance counter.
 double NowMs();
 
+double Mean(const std::vector<double>& values);
 double Median(std::vector<double> values);
 // The value below which p (0..1) of the values lie, nearest rank.
 double Percentile(std::vector<double> values, double p);

@@ -6,17 +6,14 @@
 namespace bench {
 
 // Compose-and-present time of one frame per page, window mode and change,
-// in repaint ticks. samples frames per figure.
+// in repaint ticks, each tick beside a bare present. samples frames per
+// figure.
 void RunFrameBench(int samples);
 
-// The platform's floor in a process of its own: a pre-composed frame
-// presented per tick (samples of each window mode), and the window-thread
-// animations' loop shape with nothing in it.
-void RunBareBench(int samples);
-
 // Each animation's real length against the sum of its sleeps, with the
-// sleep's own real cost as the reference.
-void RunAnimationBench();
+// sleep's own real cost as the reference, and those on the window's thread
+// against the bare loop of their steps; rounds of each, more of the fades.
+void RunAnimationBench(int rounds);
 
 // The eight payload writes against CopyFileA of the same files and plain
 // WriteFile calls from memory, in folder (made if missing), reps rounds.

@@ -1,10 +1,12 @@
 // Frame cost: composing the whole window and handing it to the window
 // system, as the runtime's repaint tick does, on each of the four pages and
-// in both window modes.
+// in both window modes; at every tick the bare window presents too, so each
+// figure has its reference taken under the same load.
 #include "benches.h"
 
 #include <algorithm>
 
+#include "bare_window.h"
 #include "bench_util.h"
 #include "kit/dib.h"
 #include "kit/frame.h"
@@ -114,10 +116,11 @@ class Presenter {
 };
 
 struct FrameTimes {
-  std::vector<double> whole, compose;
+  std::vector<double> whole, compose, bare;
 };
 
-FrameTimes TimeFrames(Presenter& presenter, const Page& page, bool layered, Change change, int count) {
+FrameTimes TimeFrames(Presenter& presenter, BareWindow& bare, const Page& page, bool layered, Change change,
+                      int count) {
   FrameTimes times;
   const int warmUp = 3;
   double last = NowMs();
@@ -131,11 +134,23 @@ FrameTimes TimeFrames(Presenter& presenter, const Page& page, bool layered, Chan
     // This present stands for the tick's: the runtime's own tick must not
     // present the same change a second time.
     rt::TakeRepaintMark();
-    const double start = NowMs();
-    const double compose = presenter.Present(layered);
+    // Ours and the bare present in turn, each first at every other tick:
+    // neither always pays for what the other left the X server to do.
+    double whole = 0, compose = 0, bareMs = 0;
+    for (int k = 0; k < 2; ++k) {
+      const double start = NowMs();
+      if ((i + k) % 2 == 0) {
+        compose = presenter.Present(layered);
+        whole = NowMs() - start;
+      } else {
+        bare.Present(255);
+        bareMs = NowMs() - start;
+      }
+    }
     if (i < warmUp) continue;
-    times.whole.push_back(NowMs() - start);
+    times.whole.push_back(whole);
     times.compose.push_back(compose);
+    times.bare.push_back(bareMs);
   }
   return times;
 }
@@ -148,23 +163,35 @@ void RunFrameBench(int samples) {
   ShowBuiltWindow();
   Write(Unit::编辑框EX1, EditboxEx::kContent, kDefaultFolder32);
   Write(Unit::窗口EX1, WindowEx::kContentAlpha, 255);
-  Presenter presenter(ShownWindowOf(GetCurrentProcessId()));
+  const HWND hwnd = ShownWindowOf(GetCurrentProcessId());
+  Presenter presenter(hwnd);
+  BareWindow bare(hwnd);
   for (const bool layered : {true, false}) {
     Write(Unit::窗口EX1, WindowEx::kLayeredMode, layered ? 1 : 0);
+    bare.SetLayered(layered);
+    const std::string mode = layered ? "layered" : "opaque";
+    std::vector<double> barePresents;  // beside the live frames of every page
     for (const Page& page : kPages) {
       Enter(page.state);
       PumpFor(20);
       for (const Change change : {Change::Live, Change::Cached, Change::Cold}) {
-        // Cold frames are few: each draws every unit afresh.
-        const FrameTimes t =
-            TimeFrames(presenter, page, layered, change, change == Change::Cold ? kColdFrames : samples);
-        const std::string key = std::string("frame.") + page.name + (layered ? ".layered." : ".opaque.") +
-                                kChangeNames[int(change)];
+        // Cold frames are few: each draws every unit afresh. Only the live
+        // frames are judged.
+        const int count = change == Change::Cold ? kColdFrames : change == Change::Cached ? samples / 3 : samples;
+        const FrameTimes t = TimeFrames(presenter, bare, page, layered, change, count);
+        const std::string key = std::string("frame.") + page.name + "." + mode + "." + kChangeNames[int(change)];
         Report(key + ".median_ticks", Median(t.whole) / kTickMs);
         Report(key + ".p95_ticks", Percentile(t.whole, 0.95) / kTickMs);
         Report(key + ".compose_median_ticks", Median(t.compose) / kTickMs);
+        if (change != Change::Live) continue;
+        Report(key + ".mean_ticks", Mean(t.whole) / kTickMs);
+        Report(key + ".bare_mean_ticks", Mean(t.bare) / kTickMs);
+        Report(key + ".bare_p95_ticks", Percentile(t.bare, 0.95) / kTickMs);
+        barePresents.insert(barePresents.end(), t.bare.begin(), t.bare.end());
       }
     }
+    Report("bare.present." + mode + ".median_ms", Median(barePresents));
+    Report("bare.present." + mode + ".p95_ms", Percentile(barePresents, 0.95));
   }
 }
 

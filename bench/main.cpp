@@ -2,8 +2,7 @@
 // argument; each prints "bench <key> <value>" lines for scripts/bench.sh.
 //
 //   QuillmereBench frames SAMPLES
-//   QuillmereBench bare SAMPLES
-//   QuillmereBench animations
+//   QuillmereBench animations ROUNDS
 //   QuillmereBench writes FOLDER REPS
 //   QuillmereBench flow
 //   QuillmereBench launch SETUP.exe BARE.exe EMPTY.exe STARTUPS
@@ -25,7 +24,7 @@ std::wstring Wide(const char* text) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: QuillmereBench frames N | bare N | animations | writes FOLDER N | flow | "
+  std::fprintf(stderr, "usage: QuillmereBench frames N | animations N | writes FOLDER N | flow | "
                        "launch SETUP BARE EMPTY N\n");
   return 2;
 }
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string part = argv[1];
   if (part == "frames" && argc == 3) bench::RunFrameBench(std::atoi(argv[2]));
-  else if (part == "bare" && argc == 3) bench::RunBareBench(std::atoi(argv[2]));
-  else if (part == "animations" && argc == 2) bench::RunAnimationBench();
+  else if (part == "animations" && argc == 3) bench::RunAnimationBench(std::atoi(argv[2]));
   else if (part == "writes" && argc == 4) bench::RunWriteBench(argv[2], std::atoi(argv[3]));
   else if (part == "flow" && argc == 2) bench::RunFlowBench();
   else if (part == "launch" && argc == 6) bench::RunLaunchBench(Wide(argv[2]), Wide(argv[3]), Wide(argv[4]), std::atoi(argv[5]));

@@ -14,7 +14,9 @@ import struct
 import sys
 
 PAYLOAD_BYTES = 3_898_880
-TICK_MS = 10
+# A judged ratio whose runs lie further apart than this can flip its
+# verdict from one run of the benchmark to the next.
+STEADY_SPREAD = 0.10
 PAGES = ["welcome", "folder", "installing", "finish"]
 # The animations on the window's thread, judged against the bare loop of
 # the same steps.
@@ -143,7 +145,7 @@ def main():
 
     # 2. Frames.
     ratio = lambda r, a, b, scale=1: r[a] * scale / r[b] if a in r and b in r and r[b] > 0 else None
-    table.section("2. frame cost: compose + present one 638 x 332 frame, against the bare present")
+    table.section("2. frame cost: compose + present one 638 x 332 frame, against the bare present at the same ticks")
     for mode in ["layered", "opaque"]:
         bare = f"bare.present.{mode}"
         table.add(f"{bare}.p95", f"reference: bare {mode} present, p95 (ms)", per_run(f"{bare}.p95_ms"), "ms", None, 2)
@@ -151,9 +153,11 @@ def main():
                   "ms", None, 2)
         for page in PAGES:
             key = f"frame.{page}.{mode}"
-            table.add(f"{key}.live.vs_bare", f"{page}, {mode}: p95 / bare present p95",
-                      [ratio(r, f"{key}.live.p95_ticks", f"{bare}.p95_ms", TICK_MS) for r in runs], "x",
+            table.add(f"{key}.live.vs_bare", f"{page}, {mode}: mean / bare present mean",
+                      [ratio(r, f"{key}.live.mean_ticks", f"{key}.live.bare_mean_ticks") for r in runs], "x",
                       1.15 if mode == "layered" else None)
+            table.add(f"{key}.live.p95_vs_bare", f"{page}, {mode}: p95 / bare present p95",
+                      [ratio(r, f"{key}.live.p95_ticks", f"{key}.live.bare_p95_ticks") for r in runs], "x")
             table.add(f"{key}.live.p95", f"{page}, {mode}: p95 (ticks)", per_run(f"{key}.live.p95_ticks"), "ticks")
             table.add(f"{key}.live.median", f"{page}, {mode}: median", per_run(f"{key}.live.median_ticks"), "ticks")
             table.add(f"{key}.live.compose", f"{page}, {mode}: of it compose, median",
@@ -169,8 +173,6 @@ def main():
     table.add("anim.sleep5", "reference: Sleep(5) real / asked", per_run("anim.sleep5.ratio"), "x")
     table.add("timer.runtime", "timer resolution the runtime's process runs with (ms)",
               per_run("timer.runtime.current_ms"), "ms", None, 2)
-    table.add("timer.bare", "timer resolution of the bare process (ms)", per_run("timer.bare.current_ms"), "ms",
-              None, 2)
     for key, label, sleep in ANIMATIONS:
         if key in WINDOW_THREAD:
             table.add(f"anim.{key}.vs_bare", f"{label} / bare loop of its steps",
@@ -251,6 +253,10 @@ def main():
     missed = [r for r in goals if not r.get("met")]
     if not args.short:
         print(f"\n{len(goals) - len(missed)} of {len(goals)} goals met (by the median of the runs).")
+        unsteady = [f"{r['id']} ({r['max'] - r['min']:.3f})" for r in goals
+                    if r["unit"] == "x" and r["values"] and r["max"] - r["min"] > STEADY_SPREAD]
+        if unsteady:
+            print(f"runs more than {STEADY_SPREAD} apart, a verdict another run may not repeat: " + ", ".join(unsteady))
     with open(args.json, "w", encoding="utf-8") as f:
         json.dump({"arch": args.arch, "runs": len(runs), "short": args.short, "exe": args.exe_label,
                    "figures": table.json_rows()}, f, indent=1, ensure_ascii=False)

@@ -41,11 +41,13 @@ case $arch in
 esac
 
 if ((short)); then
-  runs=1 frame_samples=10 write_reps=2 startups=0
+  runs=1 frame_samples=10 anim_rounds=1 write_reps=2 startups=0
 else
-  # One start-up reads tens of ms apart from the next: five starts of each
-  # program per run, and one more in the full run.
-  frame_samples=40 write_reps=5 startups=5
+  # 300 live frames of each page and mode, each beside a bare present; five
+  # rounds of each animation (fifteen of the fades) in turn with its bare
+  # loop. One start-up reads tens of ms apart from the next: ten starts of
+  # each program per run, and one more in the full run.
+  frame_samples=300 anim_rounds=5 write_reps=5 startups=10
 fi
 
 build=$QM_BUILD_DIR/$arch
@@ -99,8 +101,7 @@ for ((r = 1; r <= runs; r++)); do
   out=$run_dir/run-$r.txt
   rm -rf "$drive_d"/*
   part "$out" frames "$frame_samples"
-  part "$out" bare "$frame_samples"
-  part "$out" animations
+  part "$out" animations "$anim_rounds"
   part "$out" writes 'D:\bench-writes' "$write_reps"
   part "$out" flow
   rm -rf "$drive_d"/*
